@@ -1,34 +1,58 @@
 // varn3d-cli: inspection, conversion, formula evaluation and headless rendering of
 // documents, sharing every code path with the window.
+#include <array>
 #include <cstdio>
-#include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/commands.h"
+
+namespace varn3d::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: varn3d-cli COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Commands:\n"
-    "  --help       show this text\n"
-    "  --version    show the program version\n";
+// Subcommands are added here as the features behind them arrive.
+constexpr std::array<Command, 0> kCommands{};
 
-}  // namespace
+std::string Usage() {
+    std::string text =
+        "Usage: varn3d-cli COMMAND [ARGUMENTS]\n"
+        "\n"
+        "Commands:\n";
+    for (const Command& c : kCommands) text += "  " + std::string(c.Synopsis) + "\n";
+    text +=
+        "  --help       show this text\n"
+        "  --version    show the program version\n"
+        "\n"
+        "Exit status: 0 success, 1 usage error, 2 unreadable or invalid input.\n";
+    return text;
+}
 
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fputs(kUsage, stderr);
+int Main(const std::vector<std::string_view>& args) {
+    if (args.empty()) {
+        std::fputs(Usage().c_str(), stderr);
         return 1;
     }
-    const std::string_view command = argv[1];
-    if (command == "--help" || command == "-h") {
-        std::fputs(kUsage, stdout);
+    const std::string_view name = args[0];
+    if (name == "--help" || name == "-h") {
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
-    if (command == "--version") {
+    if (name == "--version") {
         std::printf("Varn3D %s\n", VARN3D_VERSION);
         return 0;
     }
-    std::fprintf(stderr, "varn3d-cli: unknown command '%s'\n\n%s", argv[1], kUsage);
+    for (const Command& c : kCommands) {
+        if (c.Name == name) return c.Run(CommandArgs(args).subspan(1));
+    }
+    std::fprintf(stderr, "varn3d-cli: unknown command '%.*s'\n\n%s", int(name.size()), name.data(),
+                 Usage().c_str());
     return 1;
+}
+
+}  // namespace
+}  // namespace varn3d::cli
+
+int main(int argc, char** argv) {
+    return varn3d::cli::Main(std::vector<std::string_view>(argv + 1, argv + argc));
 }
