@@ -10,6 +10,8 @@
 
 namespace varn3d {
 
+inline constexpr int kKindCount = 20;     // kinds 1..20
+inline constexpr int kSubKindCount = 19;  // subtypes 1..19
 inline constexpr int kSlotCount = 49;     // parent slots per object
 inline constexpr int kLayerCount = 24;    // layers per page
 inline constexpr int kCutterCount = 6;    // clipping planes per object

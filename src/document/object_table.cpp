@@ -3,9 +3,15 @@
 
 #include <algorithm>
 
+#include "document/reserved_rows.h"
+
 namespace varn3d {
 
-ObjectTable::ObjectTable() { EnsureCapacity(*this, kMaxObjectId + 1); }
+ObjectTable::ObjectTable() {
+    EnsureCapacity(*this, kMaxObjectId + 1);
+    InitReservedRows(*this);
+    RebuildIdsInUse(*this);
+}
 
 void EnsureCapacity(ObjectTable& table, int row) {
     const size_t size = static_cast<size_t>(std::max(row, 0)) + 33;

@@ -1,0 +1,23 @@
+// Appending a new object after the last row, as construction tools, paste and the
+// reader do.
+#pragma once
+
+#include <optional>
+
+#include "document/messenger.h"
+#include "document/object_table.h"
+
+namespace varn3d {
+
+struct NewObjectOptions {
+    bool LabelsShown = false;  // the scene's label switch: new points show their label
+};
+
+// Takes row LastRow + 1 for a new object of `kind`/`subKind`: a blank record given a
+// fresh number, a default name and the defaults of row 1 for its kind; it becomes the
+// current row. With no number or no row left, the over-limit message is shown and
+// nothing is created.
+std::optional<int> AppendObject(ObjectTable& table, int kind, int subKind, Messenger& messenger,
+                                const NewObjectOptions& options = {});
+
+}  // namespace varn3d

@@ -1,0 +1,47 @@
+// Generated member blocks.
+#include "document/members.h"
+
+namespace varn3d {
+
+bool IsGeneratedMember(const TmyObject& o) {
+    return (o.Kind == 1 || o.Kind == 2) && o.SubKind == 13;
+}
+
+bool IsIntersectionMember(const TmyObject& o) { return o.Kind == 1 && o.SubKind == 4 && o.Invert; }
+
+bool IsIntersectionOwner(const TmyObject& o) { return o.Kind == 1 && o.SubKind == 4 && !o.Invert; }
+
+int MemberOwner(const ObjectTable& table, int row) {
+    if (!table.IsRow(row)) return 0;
+    const TmyObject& o = table[row];
+    int owner = 0;
+    if (IsGeneratedMember(o)) owner = o.Parents[0];
+    else if (IsIntersectionMember(o)) owner = o.Parents[2];
+    return owner >= kFirstObjectRow && owner < row ? owner : 0;
+}
+
+int IntersectionMemberCount(const ObjectTable& table, int owner) {
+    const int limit = owner + static_cast<int>(table[owner].Shape3);
+    int count = 0;
+    for (int row = owner + 1; row <= limit && row <= table.LastRow; ++row) {
+        const TmyObject& o = table[row];
+        if (!IsIntersectionMember(o) || o.Parents[2] != owner) break;
+        ++count;
+    }
+    return count;
+}
+
+MemberBlock GeneratedMembers(const ObjectTable& table, int owner) {
+    MemberBlock block;
+    int row = owner + 1;
+    const auto member = [&](int kind) {
+        if (row > table.LastRow) return false;
+        const TmyObject& o = table[row];
+        return o.Kind == kind && o.SubKind == 13 && o.Parents[0] == owner;
+    };
+    for (; member(2); ++row) ++block.Edges;
+    for (; member(1); ++row) ++block.Vertices;
+    return block;
+}
+
+}  // namespace varn3d

@@ -1,0 +1,63 @@
+// The interface's text triples read from the res/ tables: kind names, reserved-row names,
+// messages and the caption table of the main window.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/language.h"
+#include "document/object.h"
+
+namespace varn3d {
+
+inline constexpr int kNamedReservedRows = 7;  // rows 1..7 have fixed names
+
+// Messages shown to the user. A new member needs its key in kMessageKeys at the same
+// position and a row in res/messages.tsv.
+enum class MessageId { ObjectLimit };
+inline constexpr std::array<std::string_view, 1> kMessageKeys = {"ObjectLimit"};
+
+enum class CaptionProperty { Caption, Hint, Item };
+
+struct CaptionEntry {
+    std::string Component;
+    CaptionProperty Property;
+    TextTriple Text;
+};
+
+// The name of kind `kind`, subtype `subKind`; empty for an unused subtype and for any
+// kind or subtype out of range.
+const std::string& KindName(Language language, int kind, int subKind);
+
+// The fixed name of reserved row 1..7; empty for any other row.
+const std::string& ReservedRowName(Language language, int row);
+
+const TextTriple& MessageText(MessageId id);
+
+// Every caption, hint and list item of the main window, in the order they are applied.
+const std::vector<CaptionEntry>& CaptionTable();
+
+// The four tables as parsed, with one description per malformed line. The embedded
+// tables must parse without any.
+struct TextTables {
+    std::array<std::array<TextTriple, kSubKindCount>, kKindCount> KindNames;
+    std::array<TextTriple, kNamedReservedRows> ReservedRows;
+    std::array<TextTriple, kMessageKeys.size()> Messages;
+    std::vector<CaptionEntry> Captions;
+    std::vector<std::string> Errors;
+};
+
+struct TextTableSources {
+    std::string_view KindNames, ReservedRows, Messages, Captions;
+};
+
+// Parses tab-separated tables (a header line, then one entry per line). Fields are kept
+// exactly as written, spaces included; a line that does not fit is skipped and reported.
+TextTables ParseTextTables(const TextTableSources& sources);
+
+// The tables compiled into the program, parsed on first use.
+const TextTables& EmbeddedTextTables();
+
+}  // namespace varn3d

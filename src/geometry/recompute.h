@@ -1,0 +1,18 @@
+// The recompute dispatcher: marks every dependant of a changed row and recomputes the
+// marked rows in table order, parents always before children.
+#pragma once
+
+#include "geometry/compute_context.h"
+
+namespace varn3d {
+
+// Recomputes row `first` (at least 11) and every row up to `last` that depends on it,
+// and every iteration in that range. Reserved rows are never computed; a parent slot
+// naming a row at or after its child is ignored.
+void RecomputeRange(ComputeContext& context, int first, int last, bool listsOnly = false);
+
+// The row whose own geometry `row` derives from: its source's base for transformed
+// images and for vertices and edges, else the row itself.
+void UpdateBaseRow(ObjectTable& table, int row);
+
+}  // namespace varn3d
