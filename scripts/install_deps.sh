@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

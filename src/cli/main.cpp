@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/eval_command.h"
 
 namespace varn3d::cli {
 namespace {
 
 // Subcommands are added here as the features behind them arrive.
-constexpr std::array<Command, 0> kCommands{};
+constexpr std::array kCommands{
+    Command{"eval", "eval FORMULA [x=V ... i=V]  compile a formula and evaluate it once", RunEval},
+};
 
 std::string Usage() {
     std::string text =

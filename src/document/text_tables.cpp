@@ -173,7 +173,7 @@ void ReportMissingRows(TextTables& tables) {
 }  // namespace
 
 TextTables ParseTextTables(const TextTableSources& sources) {
-    TextTables tables{};
+    TextTables tables;
     ParseKindNames(sources.KindNames, tables);
     ParseReservedRows(sources.ReservedRows, tables);
     ParseMessages(sources.Messages, tables);
