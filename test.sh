@@ -16,3 +16,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN3D_SANITIZE=ON 
   -DVARN3D_CORE_ONLY=ON -DVARN3D_WERROR=$werror >/dev/null
 cmake --build build-asan -j2
 ctest --test-dir build-asan -L core --output-on-failure -j2
+
+# Fuzz the file reader and the formula compiler briefly; any finding fails the run.
+scripts/run_fuzzers.sh
