@@ -1,6 +1,8 @@
 // Generated member blocks.
 #include "document/members.h"
 
+#include <algorithm>
+
 namespace varn3d {
 
 bool IsGeneratedMember(const TmyObject& o) {
@@ -21,7 +23,9 @@ int MemberOwner(const ObjectTable& table, int row) {
 }
 
 int IntersectionMemberCount(const ObjectTable& table, int owner) {
-    const int limit = owner + static_cast<int>(table[owner].Shape3);
+    // Shape3 comes from files: a huge or NaN count must not reach the conversion.
+    const float listed = table[owner].Shape3;
+    const int limit = listed > 0 ? owner + static_cast<int>(std::min(listed, float(kTableRows))) : owner;
     int count = 0;
     for (int row = owner + 1; row <= limit && row <= table.LastRow; ++row) {
         const TmyObject& o = table[row];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "document/object_table.h"
 
@@ -14,14 +15,33 @@ struct ComputeContext;
 // a routine that honours it keeps the geometry and only has the lists rebuilt.
 using KindRoutine = void (*)(ComputeContext& context, int row, bool listsOnly);
 
+// Places the bound point `point` on `host`, a row of the kind the placer is registered
+// for: writes the point's Pos (and what else the host's rule names). False when the host
+// offers no position, which leaves the point undefined.
+using BoundPointPlacer = bool (*)(ComputeContext& context, int point, int host);
+
+// One face of a solid or surface: a triangle, or a quadrilateral with `Quad` set.
+struct MeshFace {
+    std::array<TPos, 4> Corners{};
+    bool Quad = false;
+};
+
+// Appends the faces of a solid or surface row, which segments and polylines are
+// intersected with.
+using FaceLister = void (*)(const ObjectTable& table, int row, std::vector<MeshFace>& faces);
+
 struct KindRoutines {
     std::array<KindRoutine, kKindCount + 1> ByKind{};  // indexed by kind; null = none yet
-    KindRoutine ImplicitSurface = nullptr;              // kind 9 from an implicit source
-    KindRoutine ThreeView = nullptr;                    // kind 17, subtype 2
+    KindRoutine ImplicitSurface = nullptr;             // kind 9 from an implicit source
+    KindRoutine ThreeView = nullptr;                   // kind 17, subtype 2
+    // Indexed by the host's kind; null = a bound point on that kind is left where it is.
+    std::array<BoundPointPlacer, kKindCount + 1> BoundPointHosts{};
+    // Indexed by kind; null = the kind has no faces to intersect.
+    std::array<FaceLister, kKindCount + 1> Faces{};
 };
 
 class RecomputeListener {
-public:
+  public:
     virtual ~RecomputeListener() = default;
     virtual void RowRecomputed(int row, bool listsOnly) = 0;
 };
@@ -30,6 +50,11 @@ struct ComputeContext {
     ObjectTable& Table;
     const KindRoutines& Routines;
     RecomputeListener* Listener = nullptr;
+    // The Shift key while the routines run: it switches the clamping of bound points.
+    bool ShiftDown = false;
+    // The last row is the object under construction, drawn as a preview: its parent
+    // slots may name row 0, the point under the mouse.
+    bool Previewing = false;
 };
 
 }  // namespace varn3d
