@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-20}"
+# Targets that need longer or start from a seed corpus.
+declare -A target_seconds=([sgf_reader_fuzz]="${FUZZ_SECONDS:-60}")
+declare -A target_seeds=([sgf_reader_fuzz]=tests/fixtures)
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -18,9 +21,12 @@ for target in build-fuzz/tests/fuzz/*_fuzz; do
   corpus="build-fuzz/corpus/$name"
   log="build-fuzz/$name.log"
   mkdir -p "$corpus"
-  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048)
+  seeds="${target_seeds[$name]:-}"
+  [ -n "$seeds" ] && find "$seeds" -type f -exec cp -t "$corpus" {} +
+  time_limit="${target_seconds[$name]:-$seconds}"
+  args=(-max_total_time="$time_limit" -timeout=10 -rss_limit_mb=2048)
   [ -f "tests/fuzz/$name.dict" ] && args+=(-dict="tests/fuzz/$name.dict")
-  echo "fuzzing $name for ${seconds}s"
+  echo "fuzzing $name for ${time_limit}s"
   if ! "$target" "${args[@]}" "$corpus" >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "$name failed; the input that did it is named in $log" >&2

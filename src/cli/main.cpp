@@ -7,14 +7,22 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/convert_command.h"
+#include "cli/dump_command.h"
 #include "cli/eval_command.h"
+#include "cli/render_command.h"
 
 namespace varn3d::cli {
 namespace {
 
 // Subcommands are added here as the features behind them arrive.
 constexpr std::array kCommands{
+    Command{"dump", "dump FILE [--page N]  print the object table of each page as JSON", RunDump},
+    Command{"convert", "convert IN OUT  read a document and write it in the current format",
+            RunConvert},
     Command{"eval", "eval FORMULA [x=V ... i=V]  compile a formula and evaluate it once", RunEval},
+    Command{"render", "render FILE -o OUT.png [--page N] [--size WxH]  draw a page headless",
+            RunRender},
 };
 
 std::string Usage() {

@@ -12,11 +12,21 @@ namespace {
 constexpr const char* kLabelFont = "Times New Roman";
 constexpr int kLabelSize = 16;
 
-// The two-character label of origin (0) or axis (1..3) from the axis label text,
-// trimmed; a text too short for it gives the factory labels.
+// The label of origin (0) or axis (1..3), trailing spaces trimmed. The text gives each
+// label two columns, as files store it: a Chinese character fills both, so labels are cut
+// by column and never inside a character. A text of under two columns gives the factory
+// labels.
 std::string AxisLabel(const std::string& labels, int index) {
-    const std::string& text = labels.size() >= 8 ? labels : std::string("o x y z ");
-    std::string label = text.substr(2 * index, 2);
+    std::string label;
+    int column = 0;
+    for (size_t i = 0; i < labels.size();) {
+        const unsigned char lead = labels[i];
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (column / 2 == index) label += labels.substr(i, length);
+        column += lead < 0x80 ? 1 : 2;
+        i += length;
+    }
+    if (column < 2) return AxisLabel("o x y z ", index);
     while (!label.empty() && label.back() == ' ') label.pop_back();
     return label;
 }

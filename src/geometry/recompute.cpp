@@ -95,4 +95,11 @@ void RecomputeRange(ComputeContext& context, int first, int last, bool listsOnly
     for (int row = kFirstObjectRow; row <= last; ++row) table[row].Dirty = false;
 }
 
+void RecomputePage(ComputeContext& context) {
+    ObjectTable& table = context.Table;
+    const int last = std::min(table.LastRow, table.Capacity() - 1);
+    for (int row = kFirstObjectRow; row <= last; ++row) table[row].Dirty = true;
+    RecomputeRange(context, kFirstObjectRow, last);
+}
+
 }  // namespace varn3d

@@ -11,6 +11,10 @@ namespace varn3d {
 // naming a row at or after its child is ignored.
 void RecomputeRange(ComputeContext& context, int first, int last, bool listsOnly = false);
 
+// Recomputes every object row of the page: a document loaded, a page switched, an undo
+// or redo, a scene option changed.
+void RecomputePage(ComputeContext& context);
+
 // The row whose own geometry `row` derives from: its source's base for transformed
 // images and for vertices and edges, else the row itself.
 void UpdateBaseRow(ObjectTable& table, int row);

@@ -33,7 +33,8 @@ inline CliResult RunCli(const std::vector<std::string>& arguments) {
     CliResult result;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer;
-    while (const size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.Out.append(buffer.data(), n);
+    while (const size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        result.Out.append(buffer.data(), n);
     const int status = pclose(pipe);
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ostringstream err;

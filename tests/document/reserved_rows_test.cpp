@@ -69,15 +69,26 @@ TEST(InitReservedRows, BuildsTheSceneFromTheDefaults) {
     EXPECT_FALSE(table.IdInUse[11]);
 }
 
-TEST(ApplyDefaultsToScene, ShortAxisLabelTextFallsBackToTheFactoryLabels) {
+TEST(ApplyDefaultsToScene, CutsAxisLabelsByColumn) {
     ObjectTable table;
-    table[8].Strs[2] = "ab";
-    ApplyDefaultsToScene(table);
-    EXPECT_EQ(table[1].Id, 1);
-    EXPECT_EQ(table[2].Tag, "x");
-    table[8].Strs[2] = "OOXXYYZZ";
-    ApplyDefaultsToScene(table);
-    EXPECT_EQ(table[3].Tag, "YY");
+    const struct {
+        const char* labels;
+        const char* x;
+        const char* y;
+    } cases[] = {
+        {"a", "x", "y"},
+        {"OOXXYYZZ", "XX", "YY"},
+        {"原点横轴纵轴", "点", "横"},  // one Chinese character fills a label's two columns
+        {"o 甲乙z ", "甲", "乙"},
+        {"ox", "", ""},
+    };
+    for (const auto& c : cases) {
+        table[8].Strs[2] = c.labels;
+        ApplyDefaultsToScene(table);
+        EXPECT_EQ(table[1].Id, 1);
+        EXPECT_EQ(table[2].Tag, c.x) << c.labels;
+        EXPECT_EQ(table[3].Tag, c.y) << c.labels;
+    }
 }
 
 TEST(Colors, PackEachChannelWithoutSpilling) {

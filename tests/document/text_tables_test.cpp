@@ -489,11 +489,18 @@ const std::string kKindHeader = "kind\tsubtype\tsimplified\ttraditional\tenglish
 const std::string kMessageHeader = "key\tsimplified\ttraditional\tenglish\n";
 const std::string kCaptionHeader = "component\tproperty\tsimplified\ttraditional\tenglish\n";
 
+// A row for every message but the first, whose text the tests choose.
+std::string OtherMessages(const char* lineEnd = "\n") {
+    std::string rows;
+    for (size_t i = 1; i < kMessageKeys.size(); ++i) rows += std::string(kMessageKeys[i]) + "\tm\tm\tm" + lineEnd;
+    return rows;
+}
+
 // Small well-formed tables; `extra` is appended to the one named by `table`.
 struct Fixture {
     std::string Kinds = kKindHeader + "1\t1\ta\tb\tc\n";
     std::string Reserved = "row\tsimplified\ttraditional\tenglish\n";
-    std::string Messages = kMessageHeader + "ObjectLimit\tx\ty\tz\n";
+    std::string Messages = kMessageHeader + "ObjectLimit\tx\ty\tz\n" + OtherMessages();
     std::string Captions = kCaptionHeader + "menFile\tcaption\ta\tb\tc\n";
 
     Fixture() {
@@ -557,7 +564,7 @@ TEST(TextTableParser, MissingHeaderOrRowsAreReported) {
     EXPECT_THAT(noHeader.Parse(Table::Kinds, "").Errors, ::testing::SizeIs(1));
 
     Fixture noMessage;
-    noMessage.Messages = kMessageHeader;
+    noMessage.Messages = kMessageHeader + OtherMessages();
     EXPECT_THAT(noMessage.Parse(Table::Messages, "").Errors, ::testing::SizeIs(1));
 
     Fixture emptyKinds;
@@ -567,7 +574,8 @@ TEST(TextTableParser, MissingHeaderOrRowsAreReported) {
 
 TEST(TextTableParser, KeepsSpacesAndAcceptsWindowsLineEnds) {
     Fixture fixture;
-    fixture.Messages = "key\tsimplified\ttraditional\tenglish\r\nObjectLimit\t a \t b \t  c  \r\n";
+    fixture.Messages = "key\tsimplified\ttraditional\tenglish\r\nObjectLimit\t a \t b \t  c  \r\n" +
+                       OtherMessages("\r\n");
     fixture.Kinds = kKindHeader + "1\t1\ta\tb\tc";  // no final line end
     const TextTables tables = fixture.Parse(Table::Kinds, "");
     EXPECT_THAT(tables.Errors, IsEmpty());

@@ -198,5 +198,15 @@ TEST(RecomputeRange, ChoosesTheImplicitSurfaceRoutineByTheBaseRow) {
     EXPECT_EQ(computed, std::vector{explicitSurface});
 }
 
+TEST(RecomputePage, ComputesEveryAliveRow) {
+    Chain f;
+    computed.clear();
+    const KindRoutines routines = RecordingRoutines();
+    ComputeContext context{f.table, routines};
+    RecomputePage(context);
+    EXPECT_EQ(computed, (std::vector{11, 12, 13, 14, 15}));
+    for (int r = 11; r <= f.table.LastRow; ++r) EXPECT_FALSE(f.table[r].Dirty);
+}
+
 }  // namespace
 }  // namespace varn3d

@@ -1,0 +1,17 @@
+// Opening the help file and hyperlinks: only through QDesktopServices, and only a URL
+// that was checked first; nothing is passed to a shell.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace varn3d {
+
+// The URL for a hyperlink text or a file path: web and mail addresses as they are,
+// anything else as an existing local file. Invalid (empty) for anything else.
+QUrl CheckedUrl(const QString& target);
+
+// Opens a checked URL; false when the target was refused or could not be opened.
+bool OpenCheckedUrl(const QString& target);
+
+}  // namespace varn3d

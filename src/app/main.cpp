@@ -1,0 +1,21 @@
+// varn3d: the window. Start-up creates the window with its OpenGL viewport, applies the
+// interface language, shows the window and opens the document named on the command line.
+#include <QApplication>
+#include <QStringList>
+
+#include "app/launch_options.h"
+#include "app/main_window.h"
+#include "app/scene_view.h"
+
+int main(int argc, char** argv) {
+    varn3d::UseViewportFormat();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Varn3D");
+    // One argument, as the document path with its options; more are joined back.
+    const QStringList args = QApplication::arguments().mid(1);
+    const varn3d::LaunchOptions options = varn3d::ParseLaunchOptions(args.join(' ').toStdString());
+    varn3d::MainWindow window(options);
+    window.show();
+    window.OpenStartupDocument();
+    return app.exec();
+}

@@ -1,0 +1,542 @@
+// The main window's construction, commands and texts.
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <array>
+
+#include "app/checked_url.h"
+#include "app/menu_layout.h"
+#include "app/scene_view.h"
+#include "app/tool_cursors.h"
+#include "app/viewport_input.h"
+#include "document/history.h"
+#include "document/reserved_rows.h"
+#include "document/text_tables.h"
+#include "io/document_file.h"
+#include "render/document_file.h"
+#include "render/scene_switches.h"
+
+namespace varn3d {
+namespace {
+
+constexpr const char* kHelpFile = "Varn3D Help.chm";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+struct IconOf {
+    const char* Component;
+    const char* Icon;
+};
+
+constexpr IconOf kIcons[] = {
+    {"menNew", "new"},       {"menOpen", "open"},       {"menSave", "save"},
+    {"menUndo", "undo"},     {"menRedo", "redo"},       {"butPoint", "point"},
+    {"butLine", "line"},     {"butCircle", "circle"},   {"butPlane", "plane"},
+    {"butTxt", "text"},      {"butPen", "pen"},         {"butSize", "size"},
+    {"butJoin", "join"},     {"butMax", "max"},         {"butSpin", "spin"},
+    {"butAll", "all"},       {"butLock", "lock"},       {"butProp", "prop"},
+};
+
+QIcon IconFor(const std::string& component) {
+    for (const IconOf& i : kIcons) {
+        if (component == i.Component) return QIcon(QString(":/icons/") + i.Icon + ".svg");
+    }
+    return {};
+}
+
+// The display-panel check boxes and the scene switch each one sets.
+struct SwitchBox {
+    const char* Component;
+    SceneSwitch Switch;
+};
+
+constexpr SwitchBox kSwitchBoxes[] = {
+    {"cheAxis", SceneSwitch::Axes},     {"cheAxisZ", SceneSwitch::AxisZ},
+    {"chePlane", SceneSwitch::Planes},  {"cheMark", SceneSwitch::Marks},
+    {"cheAngle", SceneSwitch::Radians}, {"cheGrid", SceneSwitch::Grid},
+    {"cheOrigin", SceneSwitch::Origin}, {"cheFog", SceneSwitch::Fog},
+    {"cheSmooth", SceneSwitch::Smooth}, {"cheFlash", SceneSwitch::FrameRate},
+    {"cheHint", SceneSwitch::Hint},     {"cheTag", SceneSwitch::Labels},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
+    : QMainWindow(parent), options_(options) {
+    setObjectName("frmMain");
+    setWindowIcon(QIcon(":/icons/app.svg"));
+    if (options_.Borderless) setWindowFlag(Qt::FramelessWindowHint);
+    BuildMenus();
+    BuildToolBars();
+    BuildCentre();
+    BuildLayerBar();
+    BuildSidePanel();
+    BuildStatusBar();
+    ConnectCommands();
+    input_ = new ViewportInput(*this);
+    ApplyLanguage();
+    resize(800, 600);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    RefreshTabs();
+    RefreshTitle();
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::Action(const std::string& component) const {
+    const auto it = actions_.find(component);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* MainWindow::Menu(const std::string& component) const {
+    const auto it = menus_.find(component);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void MainWindow::BuildMenus() {
+    std::map<std::string, bool> isMenu;
+    for (const MenuEntry& e : MenuLayout()) isMenu[std::string(e.Parent)] = true;
+    for (const MenuEntry& e : MenuLayout()) {
+        const std::string parent(e.Parent), name(e.Component);
+        if (name == "-") {
+            Menu(parent)->addSeparator();
+            continue;
+        }
+        QAction* action = nullptr;
+        if (isMenu.count(name)) {
+            QMenu* menu = parent.empty() ? menuBar()->addMenu(Q(name)) : Menu(parent)->addMenu(Q(name));
+            menu->setObjectName(Q(name));
+            menus_[name] = menu;
+            action = menu->menuAction();
+        } else {
+            action = Menu(parent)->addAction(IconFor(name), Q(name));
+            if (!e.Shortcut.empty()) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(e.Shortcut.data(),
+                                                                     qsizetype(e.Shortcut.size()))));
+            }
+        }
+        action->setObjectName(Q(name));
+        action->setEnabled(MenuItemAvailable(name));
+        actions_[name] = action;
+    }
+    for (const char* checkable : {"menStatus", "menTools", "menPages", "menMax", "menLock"}) {
+        Action(checkable)->setCheckable(true);
+    }
+    Action("menStatus")->setChecked(true);
+    Action("menTools")->setChecked(true);
+    Action("menPages")->setChecked(true);
+    Action("menHelp")->setEnabled(QFileInfo::exists(kHelpFile));
+    for (const char* edit : {"menNew", "menSave", "menSaveAs"}) {
+        if (options_.ReadOnly) Action(edit)->setEnabled(false);
+    }
+}
+
+void MainWindow::BuildToolBars() {
+    struct Bar {
+        const char* Name;
+        std::vector<const char*> Items;
+    };
+    const Bar bars[] = {
+        {"tlbMain", {"menNew", "menOpen", "menSave", nullptr, "menUndo", "menRedo"}},
+        {"tlbTools", {"butPoint", "butLine", "butCircle", "butPlane", "butTxt", "butPen",
+                      "butSize", "butJoin"}},
+        {"tlbShort", {"butMax", "butSpin", "butAll", "butLock", "butProp"}},
+    };
+    for (const Bar& b : bars) {
+        QToolBar* bar = addToolBar(b.Name);
+        bar->setObjectName(b.Name);
+        bar->setIconSize(QSize(22, 22));
+        for (const char* item : b.Items) {
+            if (item == nullptr) {
+                bar->addSeparator();
+                continue;
+            }
+            QAction* action = Action(item);
+            if (action == nullptr) {
+                action = new QAction(IconFor(item), item, this);
+                action->setObjectName(item);
+                action->setEnabled(false);  // construction tools arrive with their kinds
+                actions_[item] = action;
+            }
+            bar->addAction(action);
+        }
+    }
+    Action("butMax")->setEnabled(true);
+    Action("butMax")->setCheckable(true);
+    Action("butLock")->setEnabled(true);
+    Action("butLock")->setCheckable(true);
+    if (options_.Embedded && options_.HideMainToolBars) {
+        for (const char* name : {"tlbMain", "tlbTools"}) findChild<QToolBar*>(name)->hide();
+    }
+}
+
+void MainWindow::BuildCentre() {
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    tabs_ = new QTabBar(centre);
+    tabs_->setObjectName("tabPage");
+    tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
+    layout->addWidget(tabs_);
+    view_ = new SceneView(document_.Table, centre);
+    layout->addWidget(view_, 1);
+    setCentralWidget(centre);
+}
+
+void MainWindow::BuildLayerBar() {
+    QToolBar* bar = new QToolBar("pnlShow", this);
+    bar->setObjectName("pnlShow");
+    auto* label = new QLabel(bar);
+    label->setObjectName("labLayer");
+    bar->addWidget(label);
+    layer_ = new QSpinBox(bar);
+    layer_->setObjectName("barPage");
+    layer_->setRange(1, kLayerCount);
+    bar->addWidget(layer_);
+    addToolBar(Qt::BottomToolBarArea, bar);
+}
+
+void MainWindow::BuildSidePanel() {
+    auto* dock = new QDockWidget(this);
+    dock->setObjectName("pnlProp");
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    auto* pages = new QTabWidget(dock);
+    pages->setObjectName("pgcProp");
+    auto* object = new QWidget(pages);
+    object->setObjectName("Tab0");
+    auto* objectLayout = new QVBoxLayout(object);
+    for (const char* name : {"labObj", "labTag", "labColor", "labObjSize"}) {
+        auto* label = new QLabel(object);
+        label->setObjectName(name);
+        objectLayout->addWidget(label);
+        if (std::string(name) == "labObj") {
+            objectKinds_ = new QComboBox(object);
+            objectKinds_->setObjectName("cmbObjKind");
+            objectLayout->addWidget(objectKinds_);
+        }
+    }
+    objectLayout->addStretch();
+    object->setEnabled(false);  // the property panel arrives with its own issue
+    auto* scene = new QWidget(pages);
+    scene->setObjectName("Tab1");
+    auto* sceneLayout = new QVBoxLayout(scene);
+    for (const char* name : {"labScene", "labDeep", "labPers"}) {
+        auto* label = new QLabel(scene);
+        label->setObjectName(name);
+        sceneLayout->addWidget(label);
+    }
+    for (const SwitchBox& s : kSwitchBoxes) {
+        auto* box = new QCheckBox(scene);
+        box->setObjectName(s.Component);
+        sceneLayout->addWidget(box);
+        const SceneSwitch sw = s.Switch;
+        connect(box, &QCheckBox::toggled, this, [this, sw](bool on) { SceneSwitchChanged(int(sw), on); });
+    }
+    for (const char* name : {"butSaveDefault", "butGetDefault"}) {
+        auto* button = new QPushButton(scene);
+        button->setObjectName(name);
+        button->setEnabled(false);
+        sceneLayout->addWidget(button);
+    }
+    sceneLayout->addStretch();
+    pages->addTab(object, QString());
+    pages->addTab(scene, QString());
+    dock->setWidget(pages);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+}
+
+void MainWindow::BuildStatusBar() {
+    hint_ = new QLabel(this);
+    hint_->setObjectName("labHint");
+    statusBar()->addWidget(hint_, 1);
+}
+
+void MainWindow::ConnectCommands() {
+    connect(Action("menNew"), &QAction::triggered, this, &MainWindow::NewDocument);
+    connect(Action("menOpen"), &QAction::triggered, this, &MainWindow::OpenFromDialog);
+    connect(Action("menExit"), &QAction::triggered, this, &QWidget::close);
+    connect(Action("menSave"), &QAction::triggered, this, &MainWindow::Save);
+    connect(Action("menSaveAs"), &QAction::triggered, this, &MainWindow::SaveAs);
+    connect(Action("menUndo"), &QAction::triggered, this, [this] { HistoryCommand(true); });
+    connect(Action("menRedo"), &QAction::triggered, this, [this] { HistoryCommand(false); });
+    connect(Action("menLanguage"), &QAction::triggered, this, &MainWindow::CycleLanguage);
+    connect(Action("menHelp"), &QAction::triggered, this, &MainWindow::OpenHelp);
+    connect(Action("menAbout"), &QAction::triggered, this, [this] {
+        QMessageBox::about(this, "Varn3D", QString("Varn3D ") + VARN3D_VERSION);
+    });
+    for (const char code : {'X', 'Y', 'Z'}) {
+        connect(Action(std::string("men") + code), &QAction::triggered, this,
+                [this, code] { ViewPreset(code); });
+    }
+    for (const char* name : {"menMax", "butMax"}) {
+        connect(Action(name), &QAction::triggered, this, &MainWindow::ToggleFullScreen);
+    }
+    for (const char* name : {"menLock", "butLock"}) {
+        connect(Action(name), &QAction::toggled, this, [this](bool on) {
+            SceneSwitchChanged(int(SceneSwitch::ViewLocked), on);
+        });
+    }
+    connect(Action("menStatus"), &QAction::toggled, statusBar(), &QWidget::setVisible);
+    connect(Action("menPages"), &QAction::toggled, tabs_, &QWidget::setVisible);
+    connect(Action("menTools"), &QAction::toggled, this, [this](bool on) {
+        for (const char* name : {"tlbMain", "tlbTools", "tlbShort"}) {
+            findChild<QToolBar*>(name)->setVisible(on);
+        }
+    });
+    for (const char* name : {"menPageNew", "menPageClone", "menPageDelete"}) {
+        const std::string component = name;
+        connect(Action(name), &QAction::triggered, this, [this, component] { PageCommand(component); });
+    }
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (SwitchPage(document_, index)) DocumentReplaced();
+    });
+    connect(layer_, &QSpinBox::valueChanged, this, [this](int layer) {
+        document_.Table.CurrentLayer = layer - 1;
+        view_->update();
+    });
+    connect(view_, &SceneView::FrameDrawn, this, [this] {
+        if (SwitchOn(document_.Table[1], SceneSwitch::FrameRate)) {
+            findChild<QDockWidget*>("pnlProp")
+                ->setWindowTitle(QString(" %1 fps").arg(view_->Renderer().Fps()));
+        }
+    });
+}
+
+void MainWindow::HistoryCommand(bool undo) {
+    input_->Controller().Tools().CancelTool();
+    const HistoryStep step = undo ? UndoStep(document_.Table, document_.History)
+                                  : RedoStep(document_.Table, document_.History);
+    if (!step.Applied) return;
+    view_->SceneChanged();
+    RefreshTitle();
+}
+
+void MainWindow::ApplyCaption(const std::string& component, const QString& text) {
+    if (QAction* action = Action(component)) {
+        action->setText(text);
+        return;
+    }
+    if (component == "pnlFPS") {
+        findChild<QDockWidget*>("pnlProp")->setWindowTitle(text);
+        return;
+    }
+    QWidget* widget = findChild<QWidget*>(Q(component));
+    if (widget == nullptr) return;
+    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
+    else if (auto* tabs = qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget())) {
+        tabs->setTabText(tabs->indexOf(widget), text);
+    }
+}
+
+void MainWindow::ApplyHint(const std::string& component, const QString& hint) {
+    const QString tip = hint.section('|', 0, 0);
+    const QString status = hint.contains('|') ? hint.section('|', 1) : hint;
+    if (QAction* action = Action(component)) {
+        action->setToolTip(tip);
+        action->setStatusTip(status);
+    } else if (QWidget* widget = findChild<QWidget*>(Q(component))) {
+        widget->setToolTip(tip);
+        widget->setStatusTip(status);
+    }
+}
+
+void MainWindow::ApplyLanguage() {
+    objectKinds_->clear();
+    for (const CaptionEntry& e : CaptionTable()) {
+        const QString text = Q(PickText(language_, e.Text));
+        switch (e.Property) {
+            case CaptionProperty::Caption: ApplyCaption(e.Component, text); break;
+            case CaptionProperty::Hint: ApplyHint(e.Component, text); break;
+            case CaptionProperty::Item: objectKinds_->addItem(text); break;
+        }
+    }
+    view_->setCursor(ToolCursor(kDefaultCursor, language_));
+}
+
+void MainWindow::SetLanguage(Language language) {
+    language_ = language;
+    ApplyLanguage();
+}
+
+void MainWindow::CycleLanguage() {
+    SetLanguage(static_cast<Language>((int(language_) + 1) % 3));
+    view_->update();
+}
+
+void MainWindow::Show(MessageId message) { ShowWithDetail(message, {}); }
+
+void MainWindow::ShowWithDetail(MessageId message, const QString& detail) {
+    QMessageBox box(QMessageBox::Information, "Varn3D",
+                    Q(PickText(language_, MessageText(message))) + detail, QMessageBox::Ok, this);
+    box.setObjectName("messageBox");
+    box.exec();
+}
+
+SaveAnswer MainWindow::AskToSave() {
+    QMessageBox box(QMessageBox::Question, "Varn3D", Q(PickText(language_, MessageText(MessageId::AskSave))),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setObjectName("askSave");
+    switch (box.exec()) {
+        case QMessageBox::Yes: return SaveAnswer::Yes;
+        case QMessageBox::No: return SaveAnswer::No;
+        default: return SaveAnswer::Cancel;
+    }
+}
+
+bool MainWindow::Save() { return SaveTo(document_.Path); }
+
+bool MainWindow::SaveAs() { return SaveTo(""); }
+
+// Saves to `path`, asking for one when it is empty; false when cancelled or failed, and
+// then the document, its history and its modified state are as they were.
+bool MainWindow::SaveTo(std::string path) {
+    if (path.empty()) {
+        const QString chosen = QFileDialog::getSaveFileName(
+            this, QString(), QFileInfo(Q(document_.Path)).absolutePath(),
+            "Solid geometry files (*.sgf)");
+        if (chosen.isEmpty()) return false;
+        path = chosen.endsWith(".sgf", Qt::CaseInsensitive) ? chosen.toStdString()
+                                                             : (chosen + ".sgf").toStdString();
+    }
+    if (!SaveDocument(document_, path).Done) {
+        Show(MessageId::CannotSaveFile);
+        return false;
+    }
+    document_.Path = path;
+    DocumentReplaced();  // saving removed the deleted rows
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!options_.ReadOnly && !ConfirmDiscard(document_, *this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::OpenStartupDocument() {
+    if (options_.Path.empty()) return;
+    const QString path = Q(options_.Path);
+    if (!QFileInfo(path).isFile()) {
+        ShowWithDetail(MessageId::DocumentNotFound, path);
+        document_.Path = options_.Path;  // the empty document is named after it
+        RefreshTitle();
+        return;
+    }
+    OpenPath(path);
+}
+
+bool MainWindow::OpenPath(const QString& path) {
+    const OpenResult result = OpenDocumentFile(path.toStdString(), document_, document_.Table[8]);
+    for (const FileProblem& p : result.Problems) {
+        QMessageBox box(QMessageBox::Information, "Varn3D", Q(ProblemText(p, language_)),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
+    if (result.Opened) DocumentReplaced();
+    return result.Opened;
+}
+
+void MainWindow::OpenFromDialog() {
+    if (!options_.ReadOnly && !ConfirmDiscard(document_, *this)) return;
+    const QString folder = QFileInfo(Q(document_.Path)).absolutePath();
+    const QString path = QFileDialog::getOpenFileName(this, QString(), folder,
+                                                      "Solid geometry files (*.sgf)");
+    if (!path.isEmpty()) OpenPath(path);
+}
+
+void MainWindow::NewDocument() {
+    if (options_.ReadOnly) return;
+    const TmyObject defaults = document_.Table[8];
+    if (ResetDocument(document_, defaults, *this)) DocumentReplaced();
+}
+
+void MainWindow::PageCommand(const std::string& component) {
+    if (component == "menPageDelete") {
+        const auto answer = QMessageBox::question(
+            this, "Varn3D", Q(PickText(language_, MessageText(MessageId::AskDeletePage))),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes || !DeletePage(document_)) return;
+    } else if (component == "menPageNew") {
+        if (!NewPage(document_)) return Show(MessageId::PageLimit);
+    } else if (!ClonePage(document_)) {
+        return Show(MessageId::PageLimit);
+    }
+    DocumentReplaced();
+}
+
+void MainWindow::ViewPreset(char code) {
+    ViewState& view = view_->Renderer().View();
+    if (!ApplyViewPreset(view, code)) return;
+    ViewToSceneRow(view, document_.Table[1]);
+    view_->update();
+}
+
+void MainWindow::ToggleFullScreen() {
+    if (options_.Borderless) return;
+    const bool full = !isFullScreen();
+    for (const char* name : {"tlbMain", "tlbTools", "tlbShort", "pnlShow"}) {
+        findChild<QToolBar*>(name)->setVisible(!full);
+    }
+    full ? showFullScreen() : showNormal();
+    Action("menMax")->setChecked(full);
+    Action("butMax")->setChecked(full);
+}
+
+void MainWindow::SceneSwitchChanged(int position, bool on) {
+    SetSceneFlag(document_.Table[1], position, on);
+    view_->SceneChanged();
+}
+
+void MainWindow::DocumentReplaced() {
+    for (const SwitchBox& s : kSwitchBoxes) {
+        auto* box = findChild<QCheckBox*>(s.Component);
+        const QSignalBlocker block(box);
+        box->setChecked(SwitchOn(document_.Table[1], s.Switch));
+    }
+    view_->SceneChanged();
+    RefreshTabs();
+    RefreshTitle();
+}
+
+void MainWindow::RefreshTabs() {
+    const QSignalBlocker block(tabs_);
+    const TabBarState state = TabBar(document_);
+    while (tabs_->count() > 0) tabs_->removeTab(0);
+    for (const std::string& caption : state.Captions) tabs_->addTab(Q(caption));
+    tabs_->setCurrentIndex(state.Current);
+    Action("menPageNew")->setEnabled(state.CanAdd);
+    Action("menPageClone")->setEnabled(state.CanAdd);
+    Action("menPageDelete")->setEnabled(state.CanDelete);
+}
+
+void MainWindow::RefreshTitle() { setWindowTitle(Q(WindowTitle(document_))); }
+
+void MainWindow::OpenHelp() { OpenCheckedUrl(QFileInfo(kHelpFile).absoluteFilePath()); }
+
+}  // namespace varn3d

@@ -1,0 +1,94 @@
+// The main window: menus, tool bars, page tabs, layer bar, side panel, hint and status
+// bars around the viewport; start-up, opening, the save question on close, and the
+// interface texts in the three languages.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+
+#include "app/launch_options.h"
+#include "document/language.h"
+#include "document/messenger.h"
+#include "document/pages.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QTabBar;
+class QSpinBox;
+
+namespace varn3d {
+
+class SceneView;
+class ViewportInput;
+
+class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
+    Q_OBJECT
+public:
+    explicit MainWindow(const LaunchOptions& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Language CurrentLanguage() const { return language_; }
+    void SetLanguage(Language language);
+    QAction* Action(const std::string& component) const;
+    QMenu* Menu(const std::string& component) const;
+    Document& Doc() { return document_; }
+    SceneView* Viewport() { return view_; }
+    ViewportInput* Input() { return input_; }
+
+    // Opens the document named on the command line; a missing one gives a message and
+    // an empty document named after it.
+    void OpenStartupDocument();
+
+    void Show(MessageId message) override;
+    void ShowWithDetail(MessageId message, const QString& detail);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    SaveAnswer AskToSave() override;
+    bool Save() override;
+    bool SaveAs();
+    bool SaveTo(std::string path);
+
+    void BuildMenus();
+    void BuildToolBars();
+    void BuildCentre();
+    void BuildLayerBar();
+    void BuildSidePanel();
+    void BuildStatusBar();
+    void ConnectCommands();
+    void ApplyLanguage();
+    void ApplyCaption(const std::string& component, const QString& text);
+    void ApplyHint(const std::string& component, const QString& hint);
+    void CycleLanguage();
+    void OpenFromDialog();
+    bool OpenPath(const QString& path);
+    void NewDocument();
+    void PageCommand(const std::string& component);
+    void ViewPreset(char code);
+    void ToggleFullScreen();
+    void SceneSwitchChanged(int position, bool on);
+    void DocumentReplaced();
+    void HistoryCommand(bool undo);
+    void RefreshTabs();
+    void RefreshTitle();
+    void OpenHelp();
+
+    LaunchOptions options_;
+    Document document_;
+    Language language_ = Language::Simplified;
+    SceneView* view_ = nullptr;
+    ViewportInput* input_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QComboBox* objectKinds_ = nullptr;
+    QSpinBox* layer_ = nullptr;
+    std::map<std::string, QAction*> actions_;
+    std::map<std::string, QMenu*> menus_;
+};
+
+}  // namespace varn3d

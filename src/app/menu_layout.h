@@ -1,0 +1,21 @@
+// The main menu as data: every menu and item by component name, in order, with the
+// items that work today; the others are shown disabled until their feature arrives.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace varn3d {
+
+struct MenuEntry {
+    std::string_view Parent;     // "" for the menu bar
+    std::string_view Component;  // "-" for a separator
+    std::string_view Shortcut;   // as QKeySequence text
+};
+
+const std::vector<MenuEntry>& MenuLayout();
+
+// Items that work in this build.
+bool MenuItemAvailable(std::string_view component);
+
+}  // namespace varn3d

@@ -1,0 +1,243 @@
+// Adapting Qt's viewport events to the interaction layer.
+#include "app/viewport_input.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "app/main_window.h"
+#include "app/scene_view.h"
+#include "app/tool_cursors.h"
+#include "geometry/kind_routines.h"
+#include "interact/tool_table.h"
+#include "interact/tool_tags.h"
+#include "render/gl_setup.h"
+
+namespace varn3d {
+namespace {
+
+constexpr int kSpinMs = 10;
+constexpr int kLastToolTag = 209;
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return MouseButton::Left;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::None;
+    }
+}
+
+// The button a move is dragging with, the way the press handler saw it.
+MouseButton HeldButton(Qt::MouseButtons buttons) {
+    if (buttons & Qt::LeftButton) return MouseButton::Left;
+    if (buttons & Qt::RightButton) return MouseButton::Right;
+    if (buttons & Qt::MiddleButton) return MouseButton::Middle;
+    return MouseButton::None;
+}
+
+Modifiers ModifiersOf(Qt::KeyboardModifiers mods) {
+    return Modifiers{bool(mods & Qt::ControlModifier), bool(mods & Qt::ShiftModifier),
+                     bool(mods & Qt::AltModifier)};
+}
+
+// Whether a construction tool of `tag` exists yet.
+bool BuildsSomething(int tag) {
+    const auto spec = DecodeToolTag(tag);
+    if (!spec) return false;
+    TmyObject probe;
+    probe.Kind = spec->Kind;
+    probe.SubKind = spec->SubKind;
+    probe.Invert = spec->Invert;
+    probe.Angle = spec->Angle;
+    return FindToolRule(probe) != nullptr;
+}
+
+}  // namespace
+
+ViewportInput::ViewportInput(MainWindow& window)
+    : QObject(&window),
+      window_(window),
+      view_(*window.Viewport()),
+      hint_(window.findChild<QLabel*>("labHint")),
+      compute_{window.Doc().Table, StandardKindRoutines(), &view_.Renderer()},
+      context_{window.Doc().Table,
+               window.Doc().History,
+               compute_,
+               view_.Renderer().View(),
+               *this,
+               window,
+               *this},
+      controller_(context_) {
+    view_.installEventFilter(this);
+    view_.setMouseTracking(true);
+    spin_.setInterval(kSpinMs);
+    connect(&spin_, &QTimer::timeout, this, [this] {
+        if (controller_.SpinTimerTick()) view_.update();
+    });
+    ConnectToolCommands();
+}
+
+void ViewportInput::ConnectToolCommands() {
+    for (int tag = 11; tag <= kLastToolTag; ++tag) {
+        QAction* action = window_.Action("men" + std::to_string(tag));
+        if (action == nullptr || !BuildsSomething(tag)) continue;
+        action->setEnabled(true);  // the tool exists now
+        connect(action, &QAction::triggered, this, [this, tag] {
+            context_.Lang = window_.CurrentLanguage();
+            InContext([&] { controller_.Tools().StartTool(tag, 0, true); });
+        });
+    }
+    for (const char* name : {"menSpin", "butSpin"}) {
+        if (QAction* action = window_.Action(name)) {
+            connect(action, &QAction::triggered, this, [this] {
+                controller_.ToggleSpin();
+                controller_.Spin().Running ? spin_.start() : spin_.stop();
+            });
+        }
+    }
+}
+
+template <typename Work>
+void ViewportInput::InContext(Work work) {
+    view_.makeCurrent();
+    SceneRenderer& renderer = view_.Renderer();
+    LoadProjection(renderer.View());
+    LoadModelview(renderer.View());
+    cache_.Refresh();
+    work();
+    view_.doneCurrent();
+    SyncFrame();
+}
+
+PointerEvent ViewportInput::Pointer(const QMouseEvent& event, MouseButton button, bool pick) {
+    const qreal ratio = view_.devicePixelRatioF();
+    PointerEvent e;
+    e.Button = button;
+    e.X = int(std::lround(event.position().x() * ratio));
+    e.Y = int(std::lround(event.position().y() * ratio));
+    e.Mods = ModifiersOf(event.modifiers());
+    if (pick) {
+        const PickResult result = view_.Renderer().PickAt(e.X, e.Y);
+        e.PickedRow = result.Row;
+        e.Hits = result.Hits;
+    }
+    return e;
+}
+
+bool ViewportInput::Mouse(QEvent* event) {
+    auto& mouse = static_cast<QMouseEvent&>(*event);
+    context_.Lang = window_.CurrentLanguage();
+    InContext([&] {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                controller_.Press(Pointer(mouse, ButtonOf(mouse.button()), true));
+                break;
+            case QEvent::MouseMove: {
+                const MouseButton held = HeldButton(mouse.buttons());
+                controller_.Move(Pointer(mouse, held, held == MouseButton::None));
+                break;
+            }
+            case QEvent::MouseButtonRelease:
+                controller_.Release(Pointer(mouse, ButtonOf(mouse.button()), true));
+                break;
+            default:
+                controller_.DoubleClick(Pointer(mouse, ButtonOf(mouse.button()), true));
+        }
+    });
+    return true;
+}
+
+bool ViewportInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &view_) return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return Mouse(event);
+        case QEvent::Wheel: {
+            auto& wheel = static_cast<QWheelEvent&>(*event);
+            wheelZoomed_ = false;
+            InContext([&] {
+                wheelZoomed_ =
+                    controller_.Wheel(wheel.angleDelta().y(), ModifiersOf(wheel.modifiers()));
+            });
+            // Arrow heads scale with the zoom, so the scene lists follow it.
+            if (wheelZoomed_) view_.SceneChanged();
+            return true;
+        }
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+            InContext([&] { controller_.Tools().CancelTool(); });
+            view_.update();
+            return true;
+        default:
+            return false;
+    }
+}
+
+WindowPoint ViewportInput::ProjectPoint(const TPos& point) {
+    return varn3d::ProjectPoint(cache_, point);
+}
+
+TPos ViewportInput::Unproject(int row, const TPos& reference, const WindowPoint& mouse,
+                              Modifiers mods) {
+    return varn3d::Unproject(cache_, view_.Renderer().View(), context_.Table, row, reference, mouse,
+                             DragModifiers{mods.Ctrl, mods.Shift}, false);
+}
+
+std::optional<BoundParameters> ViewportInput::ParameterFromScreen(int carrier, double x, double y) {
+    return varn3d::ParameterFromScreen(cache_, context_.Table, carrier, x, y);
+}
+
+int ViewportInput::ClientHeight() const { return view_.Renderer().View().Height; }
+
+void ViewportInput::ShowHint(const std::string& text) {
+    if (hint_ != nullptr) hint_->setText(QString::fromStdString(text));
+}
+
+void ViewportInput::HideHint() {
+    if (hint_ != nullptr) hint_->clear();
+}
+
+void ViewportInput::SetCursor(CursorId cursor) {
+    view_.setCursor(ToolCursor(int(cursor), window_.CurrentLanguage()));
+}
+
+// Runs inside InContext, so the lists can go at once.
+void ViewportInput::RowsRemoved(int first, int last) {
+    for (int row = first; row <= last; ++row) view_.Renderer().Gl().DeleteRow(row);
+}
+
+void ViewportInput::Refresh(bool drawNow) {
+    view_.update();
+    if (drawNow) view_.repaint();
+}
+
+
+void ViewportInput::SyncFrame() {
+    const ToolState& tool = controller_.Tools().State();
+    const PressState& press = controller_.CurrentPress();
+    FrameState& frame = view_.Renderer().Frame();
+    frame.constructing = tool.constructing;
+    frame.candidateHovered = tool.candidateHovered;
+    frame.hoverRow = tool.hoverRow;
+    frame.clickCount = tool.clickCount;
+    frame.leftDrag = press.Button == MouseButton::Left;
+    frame.rightDrag = press.Button == MouseButton::Right;
+    frame.boxSelecting = press.BoxSelecting;
+    frame.boxX1 = press.StartX;
+    frame.boxY1 = press.StartY;
+    frame.boxX2 = press.LastX;
+    frame.boxY2 = press.LastY;
+}
+
+}  // namespace varn3d

@@ -1,0 +1,37 @@
+// varn3d-cli convert: reads a document of any version and writes it in the current
+// format; a document that could only be read in part is not written.
+#include "cli/convert_command.h"
+
+#include <cstdio>
+#include <string>
+
+#include "document/reserved_rows.h"
+#include "io/document_file.h"
+
+namespace varn3d::cli {
+namespace {
+
+void Report(const std::vector<FileProblem>& problems) {
+    for (const FileProblem& problem : problems) {
+        std::fprintf(stderr, "varn3d-cli: %s\n", ProblemText(problem, Language::English).c_str());
+    }
+}
+
+}  // namespace
+
+int RunConvert(CommandArgs args) {
+    if (args.size() != 2 || args[0].starts_with("-") || args[1].starts_with("-")) {
+        std::fputs("usage: varn3d-cli convert IN OUT\n", stderr);
+        return 1;
+    }
+    Document document;
+    const FileOutcome loaded =
+        LoadDocument(document, std::string(args[0]), FactoryDefaults(), false);
+    Report(loaded.Problems);
+    if (!loaded.Done || !loaded.Problems.empty()) return 2;
+    const FileOutcome saved = SaveDocument(document, std::string(args[1]));
+    Report(saved.Problems);
+    return saved.Done ? 0 : 2;
+}
+
+}  // namespace varn3d::cli

@@ -1,0 +1,10 @@
+// varn3d-cli convert: a document read and written again in the current format.
+#pragma once
+
+#include "cli/commands.h"
+
+namespace varn3d::cli {
+
+int RunConvert(CommandArgs args);
+
+}  // namespace varn3d::cli

@@ -1,0 +1,10 @@
+// varn3d-cli dump: the object table of every page of a document, or of one, as JSON.
+#pragma once
+
+#include "cli/commands.h"
+
+namespace varn3d::cli {
+
+int RunDump(CommandArgs args);
+
+}  // namespace varn3d::cli

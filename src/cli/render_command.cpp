@@ -1,0 +1,126 @@
+// varn3d-cli render FILE -o OUT.png [--page N] [--size WxH]: an EGL surfaceless context
+// on Mesa, no X server, and the window's renderer.
+#include "cli/render_command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#ifndef VARN3D_NO_RENDER
+#include <QGuiApplication>
+
+#include "document/reserved_rows.h"
+#include "geometry/kind_routines.h"
+#include "render/document_file.h"
+#include "render/offscreen.h"
+#endif
+
+namespace varn3d::cli {
+namespace {
+
+constexpr int kLargestSide = 8192;
+
+struct RenderOptions {
+    std::string Input, Output;
+    int Page = 0;  // 1-based; 0 = the page the document opens on
+    int Width = 800, Height = 600;
+};
+
+std::optional<int> ParseInt(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool ParseSize(std::string_view text, RenderOptions& options) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    const auto w = ParseInt(text.substr(0, x), 1, kLargestSide);
+    const auto h = ParseInt(text.substr(x + 1), 1, kLargestSide);
+    if (!w || !h) return false;
+    options.Width = *w;
+    options.Height = *h;
+    return true;
+}
+
+std::optional<RenderOptions> ParseArgs(CommandArgs args) {
+    RenderOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "-o" && hasValue) {
+            options.Output = std::string(args[++i]);
+        } else if (a == "--page" && hasValue) {
+            const auto page = ParseInt(args[++i], 1, 24);
+            if (!page) return std::nullopt;
+            options.Page = *page;
+        } else if (a == "--size" && hasValue) {
+            if (!ParseSize(args[++i], options)) return std::nullopt;
+        } else if (options.Input.empty() && !a.starts_with("-")) {
+            options.Input = std::string(a);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.Input.empty() || options.Output.empty()) return std::nullopt;
+    return options;
+}
+
+int Usage() {
+    std::fputs("usage: varn3d-cli render FILE -o OUT.png [--page N] [--size WxH]\n", stderr);
+    return 1;
+}
+
+#ifndef VARN3D_NO_RENDER
+int Render(const RenderOptions& options) {
+    // Fonts for labels need a GUI application; the offscreen platform needs no display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int argc = 1;
+    char name[] = "varn3d-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    Document document;
+    const OpenResult opened = OpenDocumentFile(options.Input, document, FactoryDefaults());
+    if (!opened.Opened) {
+        for (const FileProblem& p : opened.Problems) {
+            std::fprintf(stderr, "varn3d-cli: %s\n", ProblemText(p, Language::English).c_str());
+        }
+        if (opened.Problems.empty()) std::fprintf(stderr, "varn3d-cli: cannot read %s\n", options.Input.c_str());
+        return 2;
+    }
+    if (options.Page > 0 && !ShowPage(document, options.Page - 1)) {
+        std::fprintf(stderr, "varn3d-cli: the document has no page %d\n", options.Page);
+        return 2;
+    }
+    const OffscreenImage image =
+        RenderOffscreen(document.Table, &StandardKindRoutines(), options.Width, options.Height);
+    if (image.Image.isNull()) {
+        std::fprintf(stderr, "varn3d-cli: cannot render: %s\n", image.Error.c_str());
+        return 2;
+    }
+    if (!image.Image.save(QString::fromStdString(options.Output), "PNG")) {
+        std::fprintf(stderr, "varn3d-cli: cannot write %s\n", options.Output.c_str());
+        return 2;
+    }
+    return 0;
+}
+#else
+int Render(const RenderOptions&) {
+    std::fputs("varn3d-cli: this build has no renderer\n", stderr);
+    return 2;
+}
+#endif
+
+}  // namespace
+
+int RunRender(CommandArgs args) {
+    const std::optional<RenderOptions> options = ParseArgs(args);
+    return options ? Render(*options) : Usage();
+}
+
+}  // namespace varn3d::cli

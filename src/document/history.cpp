@@ -1,0 +1,294 @@
+// Recording, undoing and redoing the history of a page.
+#include "document/history.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "document/deletion.h"
+#include "document/links.h"
+#include "document/object_ids.h"
+
+namespace varn3d {
+namespace {
+
+bool HoldsCopies(const THistEntry& entry) {
+    return entry.Action == HistSnapshot || entry.Action == HistProps;
+}
+
+int CopiesOf(const THistEntry& entry) { return HoldsCopies(entry) ? entry.Count : 0; }
+
+int NextPoolBase(const TBackObj& history) {
+    if (history.HistTop == 0) return 0;
+    const THistEntry& last = history.HistEntries[history.HistTop - 1];
+    return last.PoolBase + CopiesOf(last);
+}
+
+bool FreeUnlockedPoint(const TmyObject& o) {
+    return o.Alive() && o.Kind == 1 && o.SubKind == 1 && !o.Locked;
+}
+
+// Each row once, at most one entry's worth: a row listed twice would have its own copy
+// swapped back in on redo.
+std::vector<int> Distinct(const std::vector<int>& rows) {
+    std::vector<int> result;
+    for (const int row : rows) {
+        if (std::find(result.begin(), result.end(), row) == result.end()) result.push_back(row);
+        if (static_cast<int>(result.size()) == kHistItems) break;
+    }
+    return result;
+}
+
+template <typename Pred>
+std::vector<int> RowsWhere(const ObjectTable& table, Pred pred) {
+    std::vector<int> rows;
+    for (int row = kFirstObjectRow; row <= table.LastRow; ++row) {
+        if (pred(table[row])) rows.push_back(row);
+    }
+    return rows;
+}
+
+// The rows a snapshot of `row` copies, chosen by the kind of the row.
+std::vector<int> SnapshotRows(const ObjectTable& table, int row, const HistoryOptions& options) {
+    const TmyObject& o = table[row];
+    switch (o.Kind) {
+        case 1: {
+            if (options.Single) return {row};
+            std::vector<int> rows = RowsWhere(
+                table, [](const TmyObject& x) { return FreeUnlockedPoint(x) && x.Selected; });
+            if (o.SubKind == 2 && o.Selected && !o.Locked) rows.push_back(row);
+            return rows;
+        }
+        case 2:
+        case 3:
+        case 4:
+        case 6:
+        case 17: {
+            if (options.Single || options.MovesItself) return {row};
+            std::vector<int> rows;
+            for (int slot = 0; slot < kSlotCount - 1; ++slot) {
+                const int p = o.Parents[slot];
+                if (table.IsObjectRow(p) && FreeUnlockedPoint(table[p])) rows.push_back(p);
+            }
+            return rows;
+        }
+        case 9:
+        case 13:
+        case 16:
+        case 18:
+            return {row};
+        case 10:
+        case 11:
+        case 14:
+            return RowsWhere(table, [](const TmyObject& x) {
+                return x.Alive() && !x.Locked && (x.Kind == 10 || x.Kind == 11 || x.Kind == 14);
+            });
+        default:
+            return {};
+    }
+}
+
+THistEntry EntryOf(HistAction action, const std::vector<int>& items) {
+    THistEntry entry;
+    entry.Action = action;
+    entry.Count = static_cast<int32_t>(items.size());
+    std::copy(items.begin(), items.end(), entry.Items.begin());
+    return entry;
+}
+
+std::vector<int> IdsOf(const ObjectTable& table, const std::vector<int>& rows) {
+    std::vector<int> ids;
+    for (const int row : rows) ids.push_back(table[row].Id);
+    return ids;
+}
+
+// Removes entry 0 and its record copies.
+void DropOldestEntry(TBackObj& history) {
+    const int copies = CopiesOf(history.HistEntries[0]);
+    const int used = NextPoolBase(history);
+    std::move(history.HistPool.begin() + copies, history.HistPool.begin() + used,
+              history.HistPool.begin());
+    std::move(history.HistEntries.begin() + 1, history.HistEntries.begin() + history.HistTop,
+              history.HistEntries.begin());
+    --history.HistTop;
+    history.HistMark = history.HistTop;
+    for (int i = 0; i < history.HistTop; ++i) history.HistEntries[i].PoolBase -= copies;
+    history.EntriesDropped = true;
+}
+
+void Append(TBackObj& history, THistEntry entry, std::vector<TmyObject>& copies) {
+    if (entry.Count == 0) return;
+    history.HistMark = history.HistTop;
+    const int needed = CopiesOf(entry);
+    while (history.HistTop > 0 &&
+           (history.HistTop >= kHistLimit || NextPoolBase(history) + needed > kHistLimit)) {
+        DropOldestEntry(history);
+    }
+    if (history.HistPool.size() < size_t(kHistLimit)) history.HistPool.resize(kHistLimit);
+    entry.PoolBase = NextPoolBase(history);
+    for (int i = 0; i < needed; ++i) history.HistPool[entry.PoolBase + i] = std::move(copies[i]);
+    history.HistEntries[history.HistTop] = entry;
+    ++history.HistTop;
+    history.HistMark = history.HistTop;
+}
+
+void Prepare(const ObjectTable& table, TBackObj& history, HistAction action,
+             const std::vector<int>& rows) {
+    history.Prepared = true;
+    history.PreparedEntry = EntryOf(action, rows);
+    history.PreparedCopies.clear();
+    for (const int row : rows) {
+        history.PreparedCopies.push_back(table[row]);
+        history.PreparedCopies.back().Selected = false;
+    }
+}
+
+void Commit(TBackObj& history, HistAction action) {
+    if (!history.Prepared || history.PreparedEntry.Action != action) return;
+    history.Prepared = false;
+    Append(history, history.PreparedEntry, history.PreparedCopies);
+    history.PreparedCopies.clear();
+}
+
+std::vector<int> CreatedRows(const ObjectTable& table, int row, int count) {
+    std::vector<int> rows;
+    for (int i = 0; i < std::min(count, kHistItems); ++i) {
+        if (table.IsObjectRow(row - i)) rows.push_back(row - i);
+    }
+    return rows;
+}
+
+void ClearSelection(ObjectTable& table) {
+    for (int row = kFirstObjectRow; row <= table.LastRow; ++row) table[row].Selected = false;
+}
+
+// Swaps each record copy of the entry with the live row of the same number.
+void SwapCopies(ObjectTable& table, TBackObj& history, const THistEntry& entry, HistoryStep& step) {
+    for (int k = 0; k < entry.Count && entry.PoolBase + k < int(history.HistPool.size()); ++k) {
+        TmyObject& copy = history.HistPool[entry.PoolBase + k];
+        const int row = RowOfId(table, copy.Id);
+        if (!table.IsObjectRow(row)) continue;
+        std::swap(copy, table[row]);
+        table[row].Dirty = true;
+        table[row].Selected = false;
+        step.Changed.push_back(row);
+    }
+}
+
+// Revives the deletions that removed the objects of the entry, each by the tag its rows
+// carry.
+void Revive(ObjectTable& table, const THistEntry& entry, HistoryStep& step) {
+    for (int k = 0; k < entry.Count; ++k) {
+        const int row = RowOfId(table, entry.Items[k]);
+        if (!table.IsObjectRow(row)) continue;
+        const int tag = table[row].DelTag;
+        if (tag <= 0 || tag == kSuppressedTag) continue;
+        for (int r = kFirstObjectRow; r <= table.LastRow; ++r) {
+            if (table[r].DelTag != tag) continue;
+            table[r].Dirty = true;
+            table[r].Selected = false;
+            step.Changed.push_back(r);
+        }
+        Undelete(table, tag);
+    }
+}
+
+// Deletes the objects of the entry, with everything built on them, as one deletion.
+void Remove(ObjectTable& table, const THistEntry& entry, HistoryStep& step) {
+    ClearSelection(table);
+    int first = 0;
+    for (int k = 0; k < entry.Count; ++k) {
+        const int row = RowOfId(table, entry.Items[k]);
+        if (!table.IsObjectRow(row) || !table[row].Alive()) continue;
+        table[row].Selected = true;
+        if (first == 0) first = row;
+    }
+    if (first != 0) {
+        const DeletionResult result = DeleteObjects(table, first);
+        step.Deleted = result.Deleted;
+        step.Changed.insert(step.Changed.end(), result.TracesOff.begin(), result.TracesOff.end());
+    }
+    ClearSelection(table);
+}
+
+void Apply(ObjectTable& table, TBackObj& history, const THistEntry& entry, bool undo,
+           HistoryStep& step) {
+    switch (entry.Action) {
+        case HistSnapshot:
+        case HistProps:
+            SwapCopies(table, history, entry, step);
+            break;
+        case HistDelete:
+            undo ? Revive(table, entry, step) : Remove(table, entry, step);
+            break;
+        case HistCreate:
+            undo ? Remove(table, entry, step) : Revive(table, entry, step);
+            break;
+        default:
+            break;
+    }
+    step.Applied = true;
+    ResolveLinks(table, table.LastRow);
+    table.CurrentRow = 0;
+}
+
+}  // namespace
+
+void RecordHistory(const ObjectTable& table, TBackObj& history, HistAction action, int row,
+                   const HistoryOptions& options) {
+    if (options.Commit && (action == HistSnapshot || action == HistProps)) {
+        Commit(history, action);
+        return;
+    }
+    switch (action) {
+        case HistCreate: {
+            std::vector<TmyObject> none;
+            Append(history, EntryOf(action, IdsOf(table, CreatedRows(table, row, options.Count))),
+                   none);
+            break;
+        }
+        case HistDelete: {
+            std::vector<TmyObject> none;
+            const std::vector<int> rows = Distinct(
+                RowsWhere(table, [](const TmyObject& o) { return o.Alive() && o.Selected; }));
+            Append(history, EntryOf(action, IdsOf(table, rows)), none);
+            break;
+        }
+        case HistSnapshot:
+            if (table.IsObjectRow(row)) {
+                Prepare(table, history, action, Distinct(SnapshotRows(table, row, options)));
+            }
+            break;
+        case HistProps:
+            Prepare(table, history, action, Distinct(RowsWhere(table, [](const TmyObject& o) {
+                        return o.Alive() && o.Selected;
+                    })));
+            break;
+    }
+}
+
+HistoryStep UndoStep(ObjectTable& table, TBackObj& history) {
+    HistoryStep step;
+    if (history.HistTop <= 0) return step;
+    --history.HistTop;
+    Apply(table, history, history.HistEntries[history.HistTop], true, step);
+    return step;
+}
+
+HistoryStep RedoStep(ObjectTable& table, TBackObj& history) {
+    HistoryStep step;
+    if (history.HistTop >= history.HistMark) return step;
+    Apply(table, history, history.HistEntries[history.HistTop], false, step);
+    ++history.HistTop;
+    return step;
+}
+
+void ClearHistory(TBackObj& history) {
+    history.HistTop = 0;
+    history.HistMark = 0;
+    history.HistEntries.fill(THistEntry{});
+    history.EntriesDropped = false;
+    history.Prepared = false;
+    history.PreparedCopies.clear();
+}
+
+}  // namespace varn3d

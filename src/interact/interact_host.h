@@ -1,0 +1,56 @@
+// What the interaction layer asks of the window: hints, cursors, panels, redraws and the
+// display lists of rows that went away. Every call has a do-nothing default.
+#pragma once
+
+#include <string>
+
+namespace varn3d {
+
+// The tool cursors in the order of the cursor resources, ids 1..26.
+enum class CursorId {
+    Dot = 1,
+    Line,
+    Circle,
+    Plane,
+    Loca,
+    Solid,
+    Face,
+    Block,
+    Func,
+    Text,
+    Var,
+    Size,
+    Iterate,
+    Trace,
+    Curve,
+    Path,
+    Marker,
+    Image,
+    Pen,
+    Pen2,
+    Erase,
+    Paint,
+    Lock,
+    Default,
+    Append,
+    View
+};
+
+class InteractHost {
+  public:
+    virtual ~InteractHost() = default;
+    virtual void ShowHint(const std::string& /*text*/) {}
+    virtual void HideHint() {}
+    virtual void SetCursor(CursorId /*cursor*/) {}
+    // Rows first..last were blanked: their lists, textures and controls go.
+    virtual void RowsRemoved(int /*first*/, int /*last*/) {}
+    // Objects were added, removed or renamed: the object list and menus follow.
+    virtual void ObjectsChanged() {}
+    // The tool ended for good: the tool button comes up, the selection arrow goes down.
+    virtual void ToolReleased() {}
+    virtual void Refresh(bool /*drawNow*/) {}
+    // The view state changed: the scene row already holds the new values.
+    virtual void ViewChanged() {}
+};
+
+}  // namespace varn3d

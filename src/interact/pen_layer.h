@@ -1,0 +1,65 @@
+// The free-hand layer of the marker tool: the stroke being drawn and the ring of pins its
+// closed strokes become. The renderer compiles and deletes the pins' display lists.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "geometry/pos.h"
+
+namespace varn3d {
+
+inline constexpr int kPinSlots = 126;  // pins 1..126, the ring wraps to 1
+inline constexpr int kMaxStrokePoints = 1023;
+
+struct StrokePoint {
+    TPos Pos;
+    bool StrokeEnd = false;
+};
+
+struct PinBox {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;  // mouse coordinates
+};
+
+struct Pin {
+    bool Used = false, Deleted = false, Highlight = false;
+    PinBox Box;
+};
+
+class PinLists {
+  public:
+    virtual ~PinLists() = default;
+    // Compiles the strokes into the pin's list and its outline into the outline list.
+    virtual void Compile(int slot, const std::vector<StrokePoint>& strokes, const PinBox& box) = 0;
+    virtual void Delete(int slot) = 0;
+};
+
+class PenLayer {
+  public:
+    explicit PenLayer(PinLists& lists) : lists_(lists) {}
+
+    // Appends an unprojected mouse point; a full stroke is closed into a pin first and
+    // the new stroke starts at this point.
+    void AddPoint(const TPos& point, int mouseX, int mouseY);
+    void EndStroke();  // the left button came up
+    // Closes the strokes drawn so far into the next pin; 0 when there was nothing.
+    int ClosePin();
+    void Erase(int slot);  // the eraser on a highlighted pin
+    void Clear();          // every pin goes
+
+    bool HasStroke() const { return !stroke_.empty(); }
+    const std::vector<StrokePoint>& Stroke() const { return stroke_; }
+    const Pin& PinAt(int slot) const { return pins_[size_t(slot - 1)]; }
+    int PinCount() const { return used_; }
+
+  private:
+    PinLists& lists_;
+    std::vector<StrokePoint> stroke_;
+    PinBox box_;
+    std::array<Pin, kPinSlots> pins_{};
+    int next_ = 1;  // the slot the next pin takes
+    int used_ = 0;  // slots 1..used_ may hold pins
+};
+
+}  // namespace varn3d

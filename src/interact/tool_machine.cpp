@@ -1,0 +1,481 @@
+// The construction tool state machine.
+#include "interact/tool_machine.h"
+
+#include <algorithm>
+#include <numbers>
+#include <utility>
+
+#include "document/append.h"
+#include "geometry/recompute.h"
+#include "interact/cursors.h"
+#include "interact/member_rows.h"
+#include "interact/screen_mapping.h"
+#include "interact/tool_prompt.h"
+#include "interact/tool_tags.h"
+
+namespace varn3d {
+namespace {
+
+constexpr int kZAxisRow = 4;
+constexpr int kFirstScratchRow = 8;  // rows 8..10 hold defaults and lists, never objects
+constexpr int kLastScratchRow = 10;
+constexpr int kMarkerKind = 18;
+constexpr int kOrdinaryPointWidth = 2;
+
+struct KindInitials {
+    int Kind;
+    bool Return;
+    int Style;
+};
+
+// What new objects of a kind start with besides the defaults of row 1.
+constexpr KindInitials kKindInitials[] = {{4, true, 10}, {6, true, 0}, {7, false, 32}};
+
+void ApplyInitials(TmyObject& o, const ToolSpec& spec) {
+    for (const KindInitials& k : kKindInitials) {
+        if (k.Kind != spec.Kind) continue;
+        o.Return = k.Return;
+        o.Style = k.Style;
+    }
+    o.Invert = spec.Invert;
+    o.Return = o.Return || spec.Return;
+    if (spec.Size != 0) o.Size = spec.Size;
+    o.Angle = spec.Angle;
+    if (spec.Width != 0) o.Width = spec.Width;
+}
+
+void SwapRows(ObjectTable& table, int a, int b) {
+    std::swap(table.Rows[size_t(a)], table.Rows[size_t(b)]);
+    std::swap(table.RowVerts[size_t(a)], table.RowVerts[size_t(b)]);
+    std::swap(table.RowColors[size_t(a)], table.RowColors[size_t(b)]);
+    std::swap(table.RowCurves[size_t(a)], table.RowCurves[size_t(b)]);
+    std::swap(table.RowCurveColors[size_t(a)], table.RowCurveColors[size_t(b)]);
+    std::swap(table.RowJoin[size_t(a)], table.RowJoin[size_t(b)]);
+    table[a].BaseRow = a;
+    table[b].BaseRow = b;
+}
+
+bool OnLockedTopView(const ViewState& view) { return view.viewLocked && view.viewRotX == 0; }
+
+// A new bound point takes its parameter from the click and runs over its whole carrier:
+// 0 to 2π round a full circle, 0 to 1 along anything else.
+void BindTo(ObjectTable& table, TmyObject& point, int carrier, const BoundParameters& at) {
+    point.SubKind = 2;
+    point.Parents[1] = carrier;
+    point.Links[1] = table[carrier].Id;
+    point.Size = at.Size;
+    point.Angle = at.Angle.value_or(0);
+    const bool round = table[carrier].Kind == 3 && IsFullCircle(table, table[carrier]);
+    point.RuleY.x = 0;
+    point.RuleY.z = round ? float(2 * std::numbers::pi) : 1.f;
+}
+
+}  // namespace
+
+const ToolRule* ToolMachine::Rule() const {
+    return state_.constructing ? FindToolRule(ctx_.Table[ctx_.Table.LastRow]) : nullptr;
+}
+
+const StepRule* ToolMachine::Step() const {
+    const ToolRule* rule = Rule();
+    return rule ? StepAt(*rule, state_.clickCount) : nullptr;
+}
+
+int ToolMachine::NextSlot() const {
+    const ToolRule* rule = Rule();
+    return rule && rule->FixedSlot >= 0 ? rule->FixedSlot : state_.clickCount;
+}
+
+void ToolMachine::SetSlot(int slot, int row) {
+    if (slot < 0 || slot >= kSlotCount) return;
+    TmyObject& o = ctx_.Table[ctx_.Table.LastRow];
+    o.Parents[size_t(slot)] = row;
+    o.Links[size_t(slot)] = row > 0 ? ctx_.Table[row].Id : 0;
+}
+
+void ToolMachine::MoveSlot(int from, int to) {
+    SetSlot(to, ctx_.Table[ctx_.Table.LastRow].Parents[size_t(from)]);
+    SetSlot(from, 0);
+}
+
+bool ToolMachine::StartTool(int tag, int value, bool fromMenu) {
+    if (state_.constructing) CancelTool();
+    if (!state_.toolButtonDown) ClearSelection();
+    if (fromMenu) {
+        for (int row = 1; row <= ctx_.Table.LastRow; ++row) ctx_.Table[row].Selected = false;
+    }
+    const std::optional<ToolSpec> spec = DecodeToolTag(tag, value);
+    TmyObject probe;
+    if (spec) {
+        probe.Kind = spec->Kind;
+        probe.SubKind = spec->SubKind;
+        ApplyInitials(probe, *spec);
+    }
+    const ToolRule* rule = spec ? FindToolRule(probe) : nullptr;
+    const std::optional<int> row = rule ? AppendObject(ctx_.Table, spec->Kind, spec->SubKind,
+                                                       ctx_.Messages, {ctx_.LabelsShown})
+                                        : std::nullopt;
+    if (!row) {
+        EndTool();
+        return false;
+    }
+    ApplyInitials(ctx_.Table[*row], *spec);
+    ctx_.Table[0].Pos = TPos{};
+    state_ = ToolState{.toolKind = spec->Kind,
+                       .toolSubtype = spec->SubKind,
+                       .toolTag = tag,
+                       .toolValue = value,
+                       .toolButtonDown = true,
+                       .constructing = true,
+                       .createdCount = 1};
+    if (rule->ShowsHint) ShowPrompt();
+    ctx_.Host.Refresh(false);
+    return true;
+}
+
+void ToolMachine::ChooseSelectionArrow() {
+    CancelTool();
+    EndTool();
+}
+
+bool ToolMachine::Accepts(int row) const {
+    const StepRule* step = Step();
+    const ObjectTable& table = ctx_.Table;
+    if (step == nullptr || row < 1 || row >= table.LastRow || row > kMaxObjectId) return false;
+    if (row >= kFirstScratchRow && row <= kLastScratchRow) return false;
+    const TmyObject& o = table[row];
+    const Acceptance* accept = AcceptanceAt(*step, state_.firstKind);
+    return o.Alive() && !o.NoSel && accept != nullptr && InMask(accept->Kinds, o.Kind) &&
+           (accept->Also == nullptr || accept->Also(o));
+}
+
+bool ToolMachine::StepTakesPoints() const {
+    const StepRule* step = Step();
+    const Acceptance* accept = step ? AcceptanceAt(*step, state_.firstKind) : nullptr;
+    return accept != nullptr && InMask(accept->Kinds, 1);
+}
+
+// The cursor point follows the mouse on the view plane through its previous depth.
+TPos ToolMachine::CursorPointAt(const PointerEvent& event) {
+    TPos& cursor = ctx_.Table[0].Pos;
+    WindowPoint mouse = MouseToWindow(ctx_.Services, event.X, event.Y);
+    mouse.Depth = ctx_.Services.ProjectPoint(cursor).Depth;
+    cursor = ctx_.Services.Unproject(0, cursor, mouse, event.Mods);
+    return cursor;
+}
+
+void ToolMachine::ClearPreviewSlot() {
+    if (state_.previewSlot >= 0) SetSlot(state_.previewSlot, 0);
+    state_.previewSlot = -1;
+}
+
+// Empty parent slots of the object being built read row 0, the cursor point, so the
+// preview follows the mouse.
+void ToolMachine::RecomputePreview() {
+    const int row = ctx_.Table.LastRow;
+    const bool before = std::exchange(ctx_.Compute.Previewing, true);
+    RecomputeRange(ctx_.Compute, row, row);
+    ctx_.Compute.Previewing = before;
+}
+
+void ToolMachine::Hover(const PointerEvent& event) {
+    ObjectTable& table = ctx_.Table;
+    const int previous = std::exchange(state_.hoverRow, event.PickedRow);
+    if (previous >= 1 && previous <= table.LastRow && !table[previous].Selected) {
+        table[previous].Marked = false;
+    }
+    const bool onObject = event.PickedRow >= 1 && event.PickedRow <= table.LastRow;
+    if (!state_.constructing) {
+        if (onObject) table[event.PickedRow].Marked = true;
+        ctx_.Host.SetCursor(onObject ? CursorForObject(table[event.PickedRow]) : CursorId::Default);
+        return;
+    }
+    ClearPreviewSlot();
+    CursorPointAt(event);
+    state_.candidateHovered = Accepts(event.PickedRow);
+    if (state_.candidateHovered) {
+        table[event.PickedRow].Marked = true;
+        if (table[event.PickedRow].Kind == 1) {
+            state_.previewSlot = NextSlot();
+            SetSlot(state_.previewSlot, event.PickedRow);
+        }
+    }
+    ctx_.Host.SetCursor(state_.candidateHovered ? CursorForObject(table[event.PickedRow])
+                                                : CursorId::Append);
+    RecomputePreview();
+}
+
+std::optional<BoundParameters> ToolMachine::ParameterAt(int carrier, const PointerEvent& event) {
+    const WindowPoint mouse = MouseToWindow(ctx_.Services, event.X, event.Y);
+    return ctx_.Services.ParameterFromScreen(carrier, mouse.X, mouse.Y);
+}
+
+// Lines, circles and planes carry a new point only where the tool says so or at the
+// first pick; other curves always do.
+int ToolMachine::CarrierUnder(int row) const {
+    const ObjectTable& table = ctx_.Table;
+    if (row < 1 || row >= table.LastRow || !table[row].Alive()) return 0;
+    const ToolRule* rule = Rule();
+    const bool linesCarry = state_.clickCount == 0 || (rule && rule->BindsOnLines);
+    const KindMask carriers = kOtherCurves | (linesCarry ? kLines | kCircles | kPlanes : 0);
+    return InMask(carriers, table[row].Kind) ? row : 0;
+}
+
+std::optional<int> ToolMachine::CreatePoint(int carrier, const PointerEvent& event,
+                                            const TPos& at) {
+    ObjectTable& table = ctx_.Table;
+    const int building = table.LastRow;
+    const std::optional<int> appended =
+        AppendObject(table, 1, 1, ctx_.Messages, {ctx_.LabelsShown});
+    if (!appended) return std::nullopt;
+    SwapRows(table, building, *appended);
+    const int row = building;
+    table.CurrentRow = table.LastRow;
+    TmyObject& p = table[row];
+    p.Pos = at;
+    if (OnLockedTopView(ctx_.View)) p.Pos.z = 0;
+    if (const auto parameter = carrier > 0 ? ParameterAt(carrier, event) : std::nullopt) {
+        BindTo(table, p, carrier, *parameter);
+    }
+    ++state_.createdCount;
+    RecomputeRange(ctx_.Compute, row, row);
+    return row;
+}
+
+void ToolMachine::LeftClick(const PointerEvent& event) {
+    if (!state_.constructing) return;
+    ClearPreviewSlot();
+    const TPos at = CursorPointAt(event);
+    const ToolRule* rule = Rule();
+    const StepRule* step = Step();
+    if (rule == nullptr || step == nullptr) return;
+    const int picked = event.PickedRow;
+    const bool acceptable = Accepts(picked);
+    if (acceptable && (ctx_.Table[picked].Kind == 1 || !step->OnCurve)) {
+        Pick(picked, event);
+    } else if (rule->MakesItself) {
+        BecomeFreePoint(at);
+    } else if (StepTakesPoints()) {
+        if (const auto row = CreatePoint(CarrierUnder(picked), event, at)) Pick(*row, event);
+    }
+}
+
+void ToolMachine::Pick(int row, const PointerEvent& event) {
+    const StepRule* step = Step();
+    SetSlot(NextSlot(), row);
+    ctx_.Table[row].Marked = true;
+    if (state_.clickCount == 0) state_.firstKind = ctx_.Table[row].Kind;
+    ++state_.clickCount;
+    if (Apply(step->Effect, row, event) == Next::Finish) {
+        Finish(true);
+        return;
+    }
+    ctx_.Table[row].Selected = true;
+    ShowPrompt();
+    RecomputePreview();
+    ctx_.Host.Refresh(false);
+}
+
+ToolMachine::Next ToolMachine::Apply(Then effect, int picked, const PointerEvent& event) {
+    ObjectTable& table = ctx_.Table;
+    TmyObject& o = table[table.LastRow];
+    auto kindAt = [&](int slot) { return table[o.Parents[size_t(slot)]].Kind; };
+    auto finishIf = [](bool done) { return done ? Next::Finish : Next::Continue; };
+    switch (effect) {
+        case Then::Continue:
+            return Next::Continue;
+        case Then::Done:
+            return Next::Finish;
+        case Then::DoneIfPicked:
+            return finishIf(InMask(Step()->EffectKinds, table[picked].Kind));
+        case Then::ContinueIfBothPoints:
+            return finishIf(!(kindAt(0) == 1 && kindAt(1) == 1));
+        case Then::ContinueIfSameCarrier: {
+            const TmyObject& a = table[o.Parents[0]];
+            const TmyObject& b = table[o.Parents[1]];
+            const bool bound = a.Kind == 1 && a.SubKind == 2 && b.Kind == 1 && b.SubKind == 2;
+            return finishIf(!(bound && a.Parents[1] == b.Parents[1]));
+        }
+        case Then::ContinueWithCtrl:
+            return finishIf(!event.Mods.Ctrl);
+        case Then::Bind:
+            BindTo(table, o, picked, ParameterAt(picked, event).value_or(BoundParameters{}));
+            return Next::Finish;
+        case Then::OrderByKind:
+            if (kindAt(0) > kindAt(1)) {
+                const int first = o.Parents[0];
+                SetSlot(0, o.Parents[1]);
+                SetSlot(1, first);
+            }
+            return Next::Finish;
+        case Then::SecondLineToSlot4:
+            MoveSlot(1, 4);
+            return Next::Finish;
+        case Then::ThirdToSlot3:
+            MoveSlot(2, 3);
+            o.Angle = 5;
+            return Next::Finish;
+        case Then::CurveIfBody:
+            if (InMask(kSolids | kSurfaces | kFunctionSurfaces, kindAt(0)) ||
+                InMask(kSolids | kSurfaces | kFunctionSurfaces, kindAt(1))) {
+                o.Kind = 15;
+                o.SubKind = 1;
+            }
+            return Next::Finish;
+        case Then::NormalOnTopView:
+            if (!OnLockedTopView(ctx_.View)) return Next::Continue;
+            SetSlot(1, kZAxisRow);
+            return Next::Finish;
+        case Then::PlanePair:
+            if (kindAt(0) == 1 && kindAt(1) == 1) {
+                o.SubKind = 1;
+                return Next::Continue;
+            }
+            if (kindAt(0) == 1 && kindAt(1) == 2) {
+                const int point = o.Parents[0];
+                SetSlot(0, o.Parents[1]);
+                SetSlot(1, point);
+            }
+            return Next::Finish;
+        case Then::Vertex:
+            return AddVertex();
+    }
+    return Next::Continue;
+}
+
+ToolMachine::Next ToolMachine::AddVertex() {
+    const ToolRule* rule = Rule();
+    const int picks = state_.clickCount;
+    const int lead = picks >= 2 ? rule->VertexLead : 0;
+    const bool full = picks >= rule->MaxPicks;
+    ctx_.Table[ctx_.Table.LastRow].Width = float(rule->VertexCodeBase + picks + (full ? 0 : lead));
+    return full ? Next::Finish : Next::Continue;
+}
+
+void ToolMachine::BecomeFreePoint(const TPos& at) {
+    TmyObject& o = ctx_.Table[ctx_.Table.LastRow];
+    o.SubKind = 1;
+    SetSlot(1, 0);
+    o.Pos = at;
+    if (OnLockedTopView(ctx_.View)) o.Pos.z = 0;
+    Finish(true);
+}
+
+void ToolMachine::ShowPrompt() {
+    if (!ctx_.HintsShown) return;
+    ctx_.Host.ShowHint(
+        ToolPrompt(ctx_.Lang, ctx_.Table[ctx_.Table.LastRow], state_.clickCount, state_.firstKind));
+}
+
+void ToolMachine::Finish(bool restart) {
+    ObjectTable& table = ctx_.Table;
+    ctx_.Host.HideHint();
+    const int object = table.LastRow;
+    const std::optional<int> members = AddMemberRows(table, object, ctx_.Messages);
+    if (!members) {
+        RemoveCreatedRows();
+        ClearSelection();
+        EndTool();
+        return;
+    }
+    const bool again = restart && state_.toolButtonDown && state_.toolKind != kMarkerKind;
+    const int created = state_.createdCount + *members;
+    const int first = table.LastRow - created + 1;
+    RecordHistory(table, ctx_.History, HistCreate, table.LastRow, {.Count = created});
+    state_.constructing = false;
+    RecomputeRange(ctx_.Compute, first, table.LastRow);
+    ctx_.Host.ObjectsChanged();
+    ClearSelection();
+    ToggleSelect(object);
+    table.CurrentRow = object;
+    if (again) {
+        StartTool(state_.toolTag, state_.toolValue);
+    } else {
+        EndTool();
+    }
+    ctx_.Host.Refresh(false);
+}
+
+void ToolMachine::RemoveCreatedRows() {
+    ObjectTable& table = ctx_.Table;
+    const int last = table.LastRow;
+    const int first = std::max(last - state_.createdCount + 1, kFirstObjectRow);
+    for (int row = first; row <= last; ++row) {
+        const int id = table[row].Id;
+        if (id > 0 && id < kIdSlots) table.IdInUse[size_t(id)] = false;
+        BlankRow(table, row);
+    }
+    table.LastRow = first - 1;
+    state_.createdCount = 0;
+    state_.constructing = false;
+    if (first <= last) ctx_.Host.RowsRemoved(first, last);
+}
+
+bool ToolMachine::FinishOrCancelTool() {
+    if (!state_.constructing) return false;
+    ClearPreviewSlot();
+    const ToolRule* rule = Rule();
+    const bool enough =
+        rule && rule->Right != RightButton::Cancel && state_.clickCount >= rule->MinFinishPicks;
+    if (enough) {
+        TmyObject& o = ctx_.Table[ctx_.Table.LastRow];
+        o.Width = float(rule->VertexCodeBase + state_.clickCount);
+        if (rule->Right == RightButton::FinishPolygon && state_.clickCount == 3) {
+            o.SubKind = 1;
+            o.Width = 0;
+        }
+        Finish(true);
+        return true;
+    }
+    RemoveCreatedRows();
+    ClearSelection();
+    EndTool();
+    ctx_.Table.CurrentRow = ctx_.Table.LastRow;
+    ctx_.Host.Refresh(true);
+    return true;
+}
+
+void ToolMachine::CancelTool() {
+    if (!state_.constructing) return;
+    ClearPreviewSlot();
+    const ToolRule* rule = Rule();
+    ObjectTable& table = ctx_.Table;
+    if (rule && rule->Right == RightButton::FinishPolygon && state_.clickCount >= 3) {
+        TmyObject& polygon = table[table.LastRow];
+        for (int row = table.LastRow - state_.createdCount + 1; row < table.LastRow; ++row) {
+            TmyObject& p = table[row];
+            p.Width = kOrdinaryPointWidth;
+            p.Color = polygon.Color;
+            p.ObjShow.fill(true);
+            p.TagShow.fill(false);
+        }
+        polygon.Width = float(rule->VertexCodeBase + state_.clickCount);
+        Finish(false);
+        return;
+    }
+    RemoveCreatedRows();
+    ClearSelection();
+    state_.toolKind = state_.toolSubtype = 0;
+    state_.hoverRow = -1;
+    ctx_.Host.SetCursor(CursorId::Default);
+    ctx_.Host.HideHint();
+}
+
+void ToolMachine::EndTool() {
+    const Selection kept = selection_;
+    state_ = ToolState{};
+    selection_ = kept;
+    ctx_.Host.SetCursor(CursorId::Default);
+    ctx_.Host.HideHint();
+    ctx_.Host.ToolReleased();
+}
+
+void ToolMachine::ClearSelection() {
+    varn3d::ClearSelection(ctx_.Table, selection_);
+    state_.constructing = false;
+    state_.candidateHovered = false;
+    state_.clickCount = 0;
+    state_.toolKind = state_.toolSubtype = 0;
+}
+
+}  // namespace varn3d

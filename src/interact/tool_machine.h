@@ -1,0 +1,84 @@
+// The construction tool state machine: starting a tool appends the object being built,
+// each click picks a parent or makes a point for it, and a finished object is recorded,
+// recomputed and listed before the tool starts again.
+#pragma once
+
+#include <optional>
+
+#include "interact/interact_context.h"
+#include "interact/pointer_event.h"
+#include "interact/selection.h"
+#include "interact/tool_table.h"
+
+namespace varn3d {
+
+struct ToolState {
+    int toolKind = 0, toolSubtype = 0;  // 0 = no tool
+    int toolTag = 0, toolValue = 0;
+    bool toolButtonDown = false;  // the tool starts again after each finished object
+    bool constructing = false;    // LastRow is the object being built
+    int clickCount = 0;
+    int createdCount = 0;  // rows this construction added: the object and its new points
+    int firstKind = 0;     // kind of the first pick, 0 before it
+    int hoverRow = -1;
+    bool candidateHovered = false;
+    int previewSlot = -1;  // the slot the hovered candidate was written into
+};
+
+class ToolMachine {
+  public:
+    explicit ToolMachine(InteractContext& context) : ctx_(context) {}
+
+    // Starts the tool of `tag`; false when the tag builds nothing yet or the object limit
+    // is reached (the message is shown then).
+    bool StartTool(int tag, int value = 0, bool fromMenu = false);
+    // The selection arrow: ends any tool for good.
+    void ChooseSelectionArrow();
+
+    void Hover(const PointerEvent& event);
+    void LeftClick(const PointerEvent& event);
+    // The right button while a tool runs: finishes the tools that collect picks, cancels
+    // the others. False when no tool was in progress.
+    bool FinishOrCancelTool();
+    // Another tool or Esc: a polygon with three vertices stays, anything else is removed.
+    void CancelTool();
+
+    // Whether `row` is acceptable as the next parent of the object being built.
+    bool Accepts(int row) const;
+
+    void ClearSelection();
+    void ToggleSelect(int row) { varn3d::ToggleSelect(ctx_.Table, selection_, row); }
+
+    const ToolState& State() const { return state_; }
+    Selection& CurrentSelection() { return selection_; }
+
+  private:
+    enum class Next { Continue, Finish };
+
+    const ToolRule* Rule() const;
+    const StepRule* Step() const;
+    int NextSlot() const;
+    void SetSlot(int slot, int row);
+    void MoveSlot(int from, int to);
+    TPos CursorPointAt(const PointerEvent& event);
+    void ClearPreviewSlot();
+    bool StepTakesPoints() const;
+    int CarrierUnder(int row) const;
+    std::optional<BoundParameters> ParameterAt(int carrier, const PointerEvent& event);
+    std::optional<int> CreatePoint(int carrier, const PointerEvent& event, const TPos& at);
+    void Pick(int row, const PointerEvent& event);
+    Next Apply(Then effect, int picked, const PointerEvent& event);
+    Next AddVertex();
+    void BecomeFreePoint(const TPos& at);
+    void ShowPrompt();
+    void Finish(bool restart);
+    void RemoveCreatedRows();
+    void EndTool();
+    void RecomputePreview();
+
+    InteractContext& ctx_;
+    ToolState state_;
+    Selection selection_;
+};
+
+}  // namespace varn3d

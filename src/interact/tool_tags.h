@@ -1,0 +1,27 @@
+// Construction commands are identified by their menu and tool-button tags: 10·kind +
+// subtype, with a few tags that adjust what they build.
+#pragma once
+
+#include <optional>
+
+namespace varn3d {
+
+struct ToolSpec {
+    int Tag = 0, Value = 0;
+    int Kind = 0, SubKind = 0;
+    bool Invert = false;  // rays; regular polygons
+    bool Return = false;  // unbounded lines
+    float Size = 0;       // fixed length of rays and lines
+    float Angle = 0;      // the mode of vectors
+    float Width = 0;      // the vertex-count code of regular polygons and rectangles
+};
+
+inline constexpr int kPolygonByVertices = 0;  // the polygon command's value for vertices
+inline constexpr int kRectangleCode = 99;     // ... for the rectangle
+
+// The tool a tag starts; `value` is what the menu item adds (a vector's mode, a
+// measurement's subtype, a polygon's side count or 99 for the rectangle). Nothing for a
+// tag that names no construction.
+std::optional<ToolSpec> DecodeToolTag(int tag, int value = 0);
+
+}  // namespace varn3d

@@ -1,0 +1,170 @@
+// Dispatching mouse events to tools, selection, dragging and the view.
+#include "interact/viewport_controller.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace varn3d {
+namespace {
+
+constexpr int kOriginRow = 1;
+
+bool DragsAll(const TmyObject& o) { return o.Kind == 1 || o.Kind == 10 || o.Kind == 11; }
+
+bool BecomesCurrent(const TmyObject& o) { return (o.Kind >= 2 && o.Kind <= 4) || o.Kind == 6; }
+
+}  // namespace
+
+bool ViewportController::OnObject(int row) const {
+    return row >= 1 && row <= ctx_.Table.LastRow && row <= kMaxObjectId;
+}
+
+void ViewportController::Press(const PointerEvent& event) {
+    press_ = PressState{};
+    press_.Button = event.Button;
+    press_.StartX = press_.LastX = event.X;
+    press_.StartY = press_.LastY = event.Y;
+    press_.Pressed = event.PickedRow;
+    if (tools_.State().constructing) {
+        press_.ToolAtPress = true;
+        if (event.Button == MouseButton::Left) tools_.LeftClick(event);
+        if (event.Button == MouseButton::Right) tools_.FinishOrCancelTool();
+        return;
+    }
+    if (event.Button == MouseButton::Left) PressSelecting(event);
+    if (event.Button == MouseButton::Right) PressRight(event);
+    ctx_.Host.Refresh(false);
+}
+
+void ViewportController::PressSelecting(const PointerEvent& event) {
+    ObjectTable& table = ctx_.Table;
+    if (!OnObject(event.PickedRow)) {
+        press_.BoxSelecting = event.Mods.Shift;
+        return;
+    }
+    int row = event.PickedRow;
+    if (event.Mods.Ctrl && table[row].SubKind == 13 && OnObject(table[row].Parents[0])) {
+        row = table[row].Parents[0];
+    }
+    TmyObject& o = table[row];
+    Selection& selection = tools_.CurrentSelection();
+    press_.WasSelected = o.Selected;
+    const bool dragAll = o.Selected && selection.Rows.size() > 1 && DragsAll(o);
+    if (!o.Selected && !o.NoSel) tools_.ToggleSelect(row);
+    if (BecomesCurrent(o)) table.CurrentRow = row;
+    if (selection.Rows.size() > 1 && !event.Mods.Shift && !dragAll) {
+        tools_.ClearSelection();
+        tools_.ToggleSelect(row);
+    }
+    press_.Drag = BeginObjectDrag(ctx_, selection, row, MouseButton::Left, event.Mods, dragAll);
+}
+
+void ViewportController::PressRight(const PointerEvent& event) {
+    ObjectTable& table = ctx_.Table;
+    if (OnObject(event.PickedRow)) {
+        tools_.ClearSelection();
+        tools_.ToggleSelect(event.PickedRow);
+        table.CurrentRow = event.PickedRow;
+        press_.Drag = BeginObjectDrag(ctx_, tools_.CurrentSelection(), event.PickedRow,
+                                      MouseButton::Right, event.Mods, false);
+        return;
+    }
+    if (table.CurrentRow == 0) spin_.Running = false;
+    tools_.ClearSelection();
+    table.CurrentRow = 0;
+}
+
+bool ViewportController::Pans(const PointerEvent& event) const {
+    if (event.Button == MouseButton::Middle) return true;
+    if (event.Button != MouseButton::Left || press_.ToolAtPress) return false;
+    if (event.Mods.Alt && !OnObject(press_.Pressed)) return true;
+    return press_.Pressed == kOriginRow && !ctx_.Table[kOriginRow].Locked;
+}
+
+// Shift at the press started a rubber band instead; held later it only keeps the turn to
+// the dominant axis.
+bool ViewportController::Rotates(const PointerEvent& event) const {
+    return event.Button == MouseButton::Left && !OnObject(press_.Pressed) && !press_.ToolAtPress &&
+           !ctx_.View.viewLocked;
+}
+
+void ViewportController::ViewMoved() {
+    ViewToSceneRow(ctx_.View, ctx_.Table[kOriginRow]);
+    ctx_.Host.ViewChanged();
+}
+
+void ViewportController::Move(const PointerEvent& event) {
+    if (event.Button == MouseButton::None || press_.Button == MouseButton::None) {
+        tools_.Hover(event);
+        ctx_.Host.Refresh(false);
+        return;
+    }
+    MouseDelta delta{float(event.X - press_.LastX), float(event.Y - press_.LastY)};
+    if (event.Mods.Shift) delta = DominantDelta(delta);
+    spin_.Speed = delta;
+    press_.LastX = event.X;
+    press_.LastY = event.Y;
+    // A rubber band only follows the mouse: the renderer draws it from the press.
+    if (press_.BoxSelecting) {
+        ctx_.Host.Refresh(false);
+        return;
+    }
+    if (Pans(event)) {
+        PanView(ctx_.View, delta);
+        ViewMoved();
+    } else if (Rotates(event)) {
+        RotateView(ctx_.View, delta, event.Mods.Ctrl);
+        ViewMoved();
+    } else if (OnObject(press_.Pressed) && !press_.ToolAtPress) {
+        const bool moved = ContinueObjectDrag(ctx_, press_.Drag, event.X - press_.StartX,
+                                              event.Y - press_.StartY, delta, event.Mods);
+        press_.Moved = press_.Moved || (moved && (delta.Z != 0 || delta.X != 0));
+    }
+    ctx_.Host.Refresh(false);
+}
+
+void ViewportController::Release(const PointerEvent& event) {
+    if (press_.Button == MouseButton::None) return;
+    if (!press_.ToolAtPress && OnObject(press_.Pressed)) {
+        EndObjectDrag(ctx_, press_.Drag, press_.Moved);
+        const bool click = !press_.Moved && press_.Button == MouseButton::Left;
+        if (click && press_.WasSelected) CycleSelection(event);
+    }
+    ctx_.Host.Refresh(press_.Moved);
+    press_ = PressState{};
+}
+
+// Repeated clicks on a selected object walk through the objects under the mouse.
+void ViewportController::CycleSelection(const PointerEvent& event) {
+    const std::vector<int>& hits = event.Hits;
+    const auto at = std::find(hits.begin(), hits.end(), press_.Pressed);
+    if (hits.size() < 2 || at == hits.end()) return;
+    const int next = *(std::next(at) == hits.end() ? hits.begin() : std::next(at));
+    tools_.ClearSelection();
+    tools_.ToggleSelect(next);
+}
+
+bool ViewportController::Wheel(double delta, Modifiers mods) {
+    if (!mods.Ctrl || !ZoomView(ctx_.View, delta)) return false;
+    ViewMoved();
+    ctx_.Host.Refresh(false);
+    return true;
+}
+
+void ViewportController::DoubleClick(const PointerEvent& event) {
+    if (!event.Mods.Alt || OnObject(event.PickedRow)) return;
+    ctx_.View.viewPanX = ctx_.View.viewPanY = 0;
+    ViewMoved();
+    ctx_.Host.Refresh(true);
+}
+
+void ViewportController::ToggleSpin() { varn3d::ToggleSpin(spin_); }
+
+bool ViewportController::SpinTimerTick() {
+    if (!spin_.Running) return false;
+    SpinTick(ctx_.View, spin_);
+    ctx_.Host.Refresh(false);
+    return true;
+}
+
+}  // namespace varn3d

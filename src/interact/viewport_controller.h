@@ -1,0 +1,60 @@
+// The mouse handlers of the viewport: a press goes to the running tool or selects and
+// starts a drag; moves hover, drag objects, rotate or pan the view; the wheel zooms; the
+// spin timer turns the scene. The window passes plain events and draws afterwards.
+#pragma once
+
+#include "interact/drag.h"
+#include "interact/interact_context.h"
+#include "interact/pointer_event.h"
+#include "interact/tool_machine.h"
+#include "interact/view_input.h"
+
+namespace varn3d {
+
+struct PressState {
+    MouseButton Button = MouseButton::None;
+    int StartX = 0, StartY = 0, LastX = 0, LastY = 0;
+    int Pressed = -1;           // the row under the mouse at the press
+    bool ToolAtPress = false;   // the press went to a running tool
+    bool WasSelected = false;   // the pressed object was already selected
+    bool Moved = false;         // dragMoved
+    bool BoxSelecting = false;  // Shift on empty space: the rubber band
+    ObjectDrag Drag;
+};
+
+class ViewportController {
+  public:
+    explicit ViewportController(InteractContext& context) : ctx_(context), tools_(context) {}
+
+    void Press(const PointerEvent& event);
+    // A move; event.Button is the button held, None for hovering.
+    void Move(const PointerEvent& event);
+    void Release(const PointerEvent& event);
+    // False when the wheel did nothing (it zooms only with Ctrl).
+    bool Wheel(double delta, Modifiers mods);
+    void DoubleClick(const PointerEvent& event);
+
+    void ToggleSpin();
+    // One tick of the spin timer; false when the spin is off.
+    bool SpinTimerTick();
+
+    ToolMachine& Tools() { return tools_; }
+    const PressState& CurrentPress() const { return press_; }
+    const SpinState& Spin() const { return spin_; }
+
+  private:
+    bool OnObject(int row) const;
+    void PressSelecting(const PointerEvent& event);
+    void PressRight(const PointerEvent& event);
+    bool Pans(const PointerEvent& event) const;
+    bool Rotates(const PointerEvent& event) const;
+    void ViewMoved();
+    void CycleSelection(const PointerEvent& event);
+
+    InteractContext& ctx_;
+    ToolMachine tools_;
+    PressState press_;
+    SpinState spin_;
+};
+
+}  // namespace varn3d

@@ -1,0 +1,112 @@
+// Label text, label pictures and the label textures made from them.
+#include "render/labels.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "document/colors.h"
+#include "render/textures.h"
+
+namespace varn3d {
+namespace {
+
+QColor ToQColor(int32_t packed) {
+    const TColor c = ColorFromInt(packed);
+    return QColor::fromRgbF(c.r, c.g, c.b);
+}
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Label sizes are points at 96 pixels per inch.
+int PixelSize(double points) { return std::max(1, int(std::lround(points * 96.0 / 72.0))); }
+
+QFont LabelFont(const TmyObject& o, double scale) {
+    QFont font(QString::fromStdString(o.TagFont.empty() ? "Arial" : o.TagFont));
+    font.setPixelSize(PixelSize(std::trunc((o.TagSize > 0 ? o.TagSize : 9) * scale)));
+    const std::string& s = o.TagStyle;
+    auto on = [&](size_t i) { return i < s.size() && s[i] == '1'; };
+    font.setBold(on(0));
+    font.setItalic(on(1));
+    font.setUnderline(on(2));
+    font.setStrikeOut(on(3));
+    font.setStyleStrategy(QFont::NoAntialias);  // the colour key needs clean edges
+    return font;
+}
+
+std::string KeyOf(const TmyObject& o, int row, int32_t background) {
+    const LabelText t = LabelTextOf(o, row);
+    return t.Name + '\x1f' + t.Script + (t.Superscript ? "^" : "_") + '\x1f' + o.TagFont + '\x1f' +
+           std::to_string(o.TagSize) + '\x1f' + o.TagStyle + '\x1f' + std::to_string(o.TagColor) +
+           '\x1f' + std::to_string(background);
+}
+
+}  // namespace
+
+LabelText LabelTextOf(const TmyObject& object, int row) {
+    std::string name = Trimmed(object.Tag);
+    if (name.empty()) name = std::to_string(row) + "^#";
+    LabelText text;
+    const size_t mark = name.find_first_of("_^");
+    if (mark == std::string::npos) {
+        text.Name = name;
+        return text;
+    }
+    text.Name = name.substr(0, mark);
+    text.Script = name.substr(mark + 1);
+    text.Superscript = name[mark] == '^';
+    return text;
+}
+
+int32_t LabelColor(int32_t tagColor, int32_t background) {
+    return tagColor == background ? tagColor ^ 0xFFFF : tagColor;
+}
+
+QImage RenderLabelImage(const TmyObject& object, int row, int32_t background) {
+    const LabelText text = LabelTextOf(object, row);
+    const QFont font = LabelFont(object, 1);
+    QFont scriptFont = LabelFont(object, 1);
+    scriptFont.setPixelSize(PixelSize(std::trunc(0.7 * (object.TagSize > 0 ? object.TagSize : 9))));
+    const QFontMetrics metrics(font), scriptMetrics(scriptFont);
+    const QString name = QString::fromStdString(text.Name);
+    const QString script = QString::fromStdString(text.Script);
+    const int nameWidth = metrics.horizontalAdvance(name);
+    const int width = nameWidth + scriptMetrics.horizontalAdvance(script) + 4;
+    const int height = std::max(1, int(std::trunc(1.1 * metrics.height())));
+    QImage image(std::max(width, 1), height, QImage::Format_RGB888);
+    image.fill(ToQColor(background));
+    QPainter painter(&image);
+    painter.setPen(ToQColor(LabelColor(object.TagColor, background)));
+    painter.setFont(font);
+    painter.drawText(0, metrics.ascent(), name);
+    if (!script.isEmpty()) {
+        painter.setFont(scriptFont);
+        const int baseline =
+            text.Superscript ? scriptMetrics.ascent() : height - scriptMetrics.descent();
+        painter.drawText(nameWidth, baseline, script);
+    }
+    return image;
+}
+
+void EnsureLabelTexture(ObjectTable& table, int row, GlObjects& gl, int32_t background) {
+    TmyObject& o = table[row];
+    RowGl& names = gl[row];
+    const std::string key = KeyOf(o, row, background);
+    if (names.TagTex != 0 && names.LabelKey == key) return;
+    const TextureInfo info = MakeTexture(RenderLabelImage(o, row, background), true, names.TagTex);
+    if (info.Name == 0) return;
+    names.TagTex = info.Name;
+    names.LabelKey = key;
+    o.TagTexS = info.S;
+    o.TagTexT = info.T;
+    o.TagPixW = info.PixW;
+    o.TagPixH = info.PixH;
+}
+
+}  // namespace varn3d

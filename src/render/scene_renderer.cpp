@@ -1,0 +1,96 @@
+// The renderer's set-up, scene lists, per-row list dispatch and viewport.
+#include "render/scene_renderer.h"
+
+#include "render/gl_setup.h"
+#include "render/list_context.h"
+#include "render/scene_lists.h"
+#include "document/pages.h"
+#include "render/color_by_value.h"
+#include "render/scene_switches.h"
+
+namespace varn3d {
+namespace {
+
+using Compiler = void (*)(ListContext&, int);
+
+// The list compiler of each kind; kinds without one draw nothing yet.
+Compiler CompilerFor(int kind) {
+    switch (kind) {
+        case 1: return &CompilePointLists;
+        case 2: return &CompileLineLists;
+        case 3: return &CompileCircleLists;
+        case 4: return &CompilePlaneLists;
+        case 5:
+        case 15:
+        case 16:
+        case 17:
+        case 19: return &CompileCurveLists;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(ObjectTable& table) : table_(table), gl_(table.Capacity()) {}
+
+void SceneRenderer::InitGL() {
+    InitGLState();
+    font_.Build();
+    RefreshView();
+}
+
+void SceneRenderer::ReleaseGL() {
+    gl_.DeleteAll();
+    font_.Release();
+}
+
+void SceneRenderer::ApplySceneSettings() {
+    ViewFromSceneRow(view_, table_[1]);
+    ApplySceneRow(table_);
+    glClearColor(view_.backColor.r, view_.backColor.g, view_.backColor.b, 1);
+}
+
+void SceneRenderer::RebuildSceneLists(const KindRoutines* routines) {
+    const TmyObject& scene = table_[1];
+    UpdateFog(view_, SwitchOn(scene, SceneSwitch::Fog));
+    view_.contrast = ContrastColor(view_.backColor);
+    ListContext c{table_, gl_, view_, frame_.constructing};
+    CompileArrowHead(c);
+    if (routines != nullptr) {
+        ComputeContext compute{table_, *routines, nullptr};
+        for (int row = 1; row <= 7; ++row) {
+            const KindRoutine routine = routines->ByKind[size_t(table_[row].Kind)];
+            if (routine != nullptr) routine(compute, row, false);
+        }
+    }
+    for (int row = 1; row <= 7; ++row) CompileRow(row);
+    CompileGrid(c);
+    for (int row = 2; row <= 4; ++row) CompileAxisTicks(c, row);
+}
+
+void SceneRenderer::CompileRow(int row) {
+    if (row < 0 || row >= table_.Capacity()) return;
+    gl_.EnsureRows(table_.Capacity());
+    TmyObject& o = table_[row];
+    if (o.DelTag != 0 || o.Kind < 1 || o.Kind > kKindCount) return;
+    const Compiler compile = CompilerFor(o.Kind);
+    if (compile == nullptr) return;
+    ApplyColorByValue(table_, row);
+    ListContext c{table_, gl_, view_, frame_.constructing};
+    compile(c, row);
+}
+
+void SceneRenderer::CompileObjectRows() {
+    for (int row = kFirstObjectRow; row <= table_.LastRow; ++row) CompileRow(row);
+}
+
+void SceneRenderer::RowRecomputed(int row, bool /*listsOnly*/) { CompileRow(row); }
+
+void SceneRenderer::Resize(int width, int height) {
+    SetViewportSize(view_, width, height);
+    RefreshView();
+}
+
+void SceneRenderer::RefreshView() { LoadProjection(view_); }
+
+}  // namespace varn3d

@@ -1,0 +1,80 @@
+// The renderer of one window or off-screen context: the camera, the per-row lists and
+// textures, the frame in its fixed pass order, and picking. It hears the dispatcher's
+// recomputed rows and rebuilds exactly their lists.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "document/object_table.h"
+#include "geometry/compute_context.h"
+#include "render/bitmap_font.h"
+#include "render/frame_state.h"
+#include "render/row_gl.h"
+#include "render/scene_switches.h"
+#include "render/view_state.h"
+
+namespace varn3d {
+
+struct PickResult {
+    int Row = -1;               // a row (≥ 1), a pin name (> 1000), or −1
+    std::vector<int> Hits;      // the candidate rows in hit order
+};
+
+class SceneRenderer : public RecomputeListener {
+public:
+    explicit SceneRenderer(ObjectTable& table);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // With the context current: the one-time state and the bitmap-font lists.
+    void InitGL();
+    // With the context current: every list and texture this renderer made.
+    void ReleaseGL();
+
+    ObjectTable& Table() { return table_; }
+    ViewState& View() { return view_; }
+    const ViewState& View() const { return view_; }
+    FrameState& Frame() { return frame_; }
+    GlObjects& Gl() { return gl_; }
+    const BitmapFont& Font() const { return font_; }
+
+    // Camera, background and scene rows from the scene-settings row.
+    void ApplySceneSettings();
+
+    // Fog, the origin, axes and coordinate planes (computed by `routines` where given),
+    // the arrow head, the grid and the tick marks.
+    void RebuildSceneLists(const KindRoutines* routines);
+
+    // The lists of one row, or of every object row.
+    void CompileRow(int row);
+    void CompileObjectRows();
+    void RowRecomputed(int row, bool listsOnly) override;
+
+    void Resize(int width, int height);
+    // Reloads projection and viewport.
+    void RefreshView();
+
+    void RenderFrame(FrameMode mode, bool advanceFlash = false);
+
+    // The object under window position (x, y), y counted from the top.
+    PickResult PickAt(int x, int y);
+
+    // Frames per second, when the read-out is on; `clock` gives milliseconds.
+    void SetClock(std::function<int64_t()> clock) { clock_ = std::move(clock); }
+    int Fps() const { return fps_.Fps(); }
+
+private:
+    friend class FramePainter;
+
+    ObjectTable& table_;
+    GlObjects gl_;
+    ViewState view_;
+    FrameState frame_;
+    BitmapFont font_;
+    FpsCounter fps_;
+    std::function<int64_t()> clock_;
+};
+
+}  // namespace varn3d

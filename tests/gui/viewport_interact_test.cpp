@@ -1,0 +1,177 @@
+// The real window under Xvfb driven with the mouse: building a segment and a circle by
+// clicks, dragging a point, turning the view, undoing, and the picture at the end.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/scene_view.h"
+#include "app/viewport_input.h"
+#include "document/history.h"
+
+namespace varn3d {
+namespace {
+
+// The application the other window tests may have made already.
+QApplication& App() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    static int argc = 1;
+    static char name[] = "gui_tests";
+    static char* argv[] = {name, nullptr};
+    UseViewportFormat();
+    return *new QApplication(argc, argv);
+}
+
+// Says No to the save question while the window closes.
+class DeclineSave {
+  public:
+    DeclineSave() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr) box->button(QMessageBox::No)->click();
+        });
+        timer_.start();
+    }
+
+  private:
+    QTimer timer_;
+};
+
+class InteractWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        App();
+        window_ = std::make_unique<MainWindow>(LaunchOptions{});
+        window_->resize(1000, 760);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        view_ = window_->Viewport();
+        input_ = window_->Input();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view_->FramesDrawn() > 0; }, 5000));
+        window_->Action("menZ")->trigger();  // look down the Z axis
+    }
+    void TearDown() override {
+        DeclineSave no;
+        window_->close();
+        window_.reset();
+    }
+
+    ObjectTable& Table() { return window_->Doc().Table; }
+    QPoint Centre() const { return QPoint(view_->width() / 2, view_->height() / 2); }
+
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(view_->mapToGlobal(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view_, &event);
+    }
+    void Click(QPoint at) {
+        Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    void DragFrom(QPoint from, QPoint by) {
+        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 8; ++i) {
+            Send(QEvent::MouseMove, from + by * i / 8, Qt::NoButton, Qt::LeftButton);
+        }
+        Send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+    }
+    void Escape() { QTest::keyClick(view_, Qt::Key_Escape); }
+    void Undo() { window_->Action("menUndo")->trigger(); }
+
+    std::unique_ptr<MainWindow> window_;
+    SceneView* view_ = nullptr;
+    ViewportInput* input_ = nullptr;
+};
+
+int LitPixels(const QImage& shot) {
+    int lit = 0;
+    for (int y = 0; y < shot.height(); y += 2) {
+        for (int x = 0; x < shot.width(); x += 2) lit += qGray(shot.pixel(x, y)) > 40 ? 1 : 0;
+    }
+    return lit;
+}
+
+TEST_F(InteractWindow, BuildDragTurnAndUndoWithTheMouse) {
+    const QPoint c = Centre();
+    window_->Action("men21")->trigger();
+    EXPECT_EQ(window_->findChild<QLabel*>("labHint")->text().toStdString(),
+              " 两点直线: 1-选择起点...");
+    // Off the axes: a click on an axis would bind the new point to it.
+    Click(c + QPoint(-120, -50));
+    Click(c + QPoint(120, -50));
+    Escape();
+    ASSERT_EQ(Table().LastRow, 13);
+    const TmyObject& segment = Table()[13];
+    ASSERT_EQ(segment.Kind, 2);
+    EXPECT_EQ(segment.Parents[0], 11);
+    EXPECT_EQ(segment.Parents[1], 12);
+    const float length = segment.Size;
+    ASSERT_GT(length, 0);
+
+    // Drag the second end upwards: the segment follows and grows.
+    const TPos before = Table()[12].Pos;
+    DragFrom(c + QPoint(120, -50), QPoint(0, -90));
+    const TPos after = Table()[12].Pos;
+    EXPECT_GT(after.y, before.y + 0.5);
+    EXPECT_NEAR(after.z, before.z, 1e-4);
+    EXPECT_EQ(segment.RuleX, after);
+    EXPECT_GT(segment.Size, length + 0.1);
+
+    // A circle through three clicked points.
+    window_->Action("men32")->trigger();
+    Click(c + QPoint(-60, 150));
+    Click(c + QPoint(0, 90));
+    Click(c + QPoint(60, 150));
+    Escape();
+    ASSERT_EQ(Table().LastRow, 17);
+    const TmyObject& circle = Table()[17];
+    EXPECT_EQ(circle.Kind, 3);
+    EXPECT_EQ(circle.SubKind, 2);
+    EXPECT_FALSE(circle.Undefined);
+    EXPECT_GT(circle.Size, 0);
+
+    // Dragging empty space turns the view half a degree per pixel.
+    DragFrom(QPoint(30, view_->height() - 30), QPoint(60, 20));
+    EXPECT_FLOAT_EQ(view_->Renderer().View().viewRotZ, 30);
+    EXPECT_FLOAT_EQ(view_->Renderer().View().viewRotX, 10);
+    EXPECT_EQ(Table()[1].Param.z, 30);
+
+    const QImage built = view_->grabFramebuffer();
+
+    // Undo the circle, the drag and the segment, one step each.
+    ASSERT_EQ(window_->Doc().History.HistTop, 3);
+    Undo();
+    EXPECT_FALSE(Table()[17].Alive());
+    Undo();
+    EXPECT_EQ(Table()[12].Pos, before);
+    EXPECT_NEAR(Table()[13].Size, length, 1e-5);
+    Undo();
+    EXPECT_FALSE(Table()[13].Alive());
+    EXPECT_FALSE(Table()[11].Alive());
+
+    view_->update();
+    QTest::qWait(50);
+    const QImage shot = view_->grabFramebuffer();
+    ASSERT_FALSE(shot.isNull());
+    // Set VARN3D_SHOT_DIR to look at the pictures.
+    if (qEnvironmentVariableIsSet("VARN3D_SHOT_DIR")) {
+        built.save(qEnvironmentVariable("VARN3D_SHOT_DIR") + "/interact_built.png");
+        shot.save(qEnvironmentVariable("VARN3D_SHOT_DIR") + "/interact_final.png");
+    }
+    // Axes and grid are still drawn; the segment, the circle and their points are gone.
+    EXPECT_GT(LitPixels(shot), 100);
+    EXPECT_LT(LitPixels(shot) + 50, LitPixels(built));
+}
+
+}  // namespace
+}  // namespace varn3d

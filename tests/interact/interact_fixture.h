@@ -1,0 +1,132 @@
+// A headless viewport for the interaction tests: the real geometry, a top view projected
+// orthographically at 10 pixels per unit, and a host and messenger that record.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/history.h"
+#include "geometry/kind_routines.h"
+#include "geometry/recompute.h"
+#include "interact/viewport_controller.h"
+#include "support/table_fixture.h"
+
+namespace varn3d::testing {
+
+inline constexpr int kClientHeight = 600;
+
+// Window x = 400 + 10·x, window y = 300 + 10·y, depth = 0.5 − z/100.
+class TopView : public ViewServices {
+  public:
+    explicit TopView(const ObjectTable& table) : table_(table) {}
+
+    WindowPoint ProjectPoint(const TPos& p) override {
+        return {400 + 10.0 * p.x, 300 + 10.0 * p.y, 0.5 - p.z / 100.0};
+    }
+    TPos Unproject(int row, const TPos& reference, const WindowPoint& mouse,
+                   Modifiers mods) override {
+        const TPos raw{float((mouse.X - 400) / 10), float((mouse.Y - 300) / 10),
+                       float((0.5 - mouse.Depth) * 100), 0, 0};
+        if (row == 0) return raw;
+        TPos p = table_[row].Pos;
+        p.x = mods.Ctrl ? reference.x : raw.x;
+        p.y = mods.Ctrl ? reference.y : raw.y;
+        p.z = mods.Ctrl ? raw.z : reference.z;
+        if (mods.Shift) p = TPos{std::round(p.x), std::round(p.y), std::round(p.z), p.w, p.tag};
+        return p;
+    }
+    // Lines only: the fraction along the longer screen extent of the drawn segment.
+    std::optional<BoundParameters> ParameterFromScreen(int carrier, double x, double) override {
+        const TmyObject& line = table_[carrier];
+        if (line.Kind != 2) return std::nullopt;
+        const double x1 = ProjectPoint(line.Pos).X, x2 = ProjectPoint(line.RuleX).X;
+        if (x1 == x2) return std::nullopt;
+        return BoundParameters{float((x - x1) / (x2 - x1)), std::nullopt};
+    }
+    int ClientHeight() const override { return kClientHeight; }
+
+    // Client (mouse) coordinates of a scene point.
+    static int MouseX(float x) { return int(std::lround(400 + 10 * x)); }
+    static int MouseY(float y) { return int(std::lround(kClientHeight - (300 + 10 * y))); }
+
+  private:
+    const ObjectTable& table_;
+};
+
+class RecordingHost : public InteractHost {
+  public:
+    void ShowHint(const std::string& text) override { Hints.push_back(text); }
+    void HideHint() override { HintShown = false; }
+    void SetCursor(CursorId cursor) override { Cursor = cursor; }
+    void RowsRemoved(int first, int last) override { Removed.push_back({first, last}); }
+    void ToolReleased() override { ++Releases; }
+
+    std::vector<std::string> Hints;
+    bool HintShown = true;
+    CursorId Cursor = CursorId::Default;
+    std::vector<std::pair<int, int>> Removed;
+    int Releases = 0;
+};
+
+struct Viewport {
+    ObjectTable table;
+    TBackObj history;
+    ComputeContext compute{table, StandardKindRoutines()};
+    ViewState view;
+    TopView services{table};
+    RecordingMessenger messenger;
+    RecordingHost host;
+    InteractContext context{table, history, compute, view, services, messenger, host};
+    ViewportController controller{context};
+
+    Viewport() {
+        view.viewRotX = view.viewRotZ = view.viewRotY = 0;
+        ViewToSceneRow(view, table[1]);
+    }
+
+    ToolMachine& Tools() { return controller.Tools(); }
+
+    // A free point at (x, y, z), computed.
+    int AddPoint(float x, float y, float z = 0) {
+        const int row = AddObject(table, 1, 1);
+        table[row].Pos = TPos{x, y, z, 0, 0};
+        RecomputeRange(compute, row, row);
+        return row;
+    }
+
+    static PointerEvent At(MouseButton button, float x, float y, int picked = -1,
+                           Modifiers mods = {}) {
+        return PointerEvent{button, TopView::MouseX(x), TopView::MouseY(y), mods, picked, {}};
+    }
+
+    // A left click at scene position (x, y) over `picked`.
+    void Click(float x, float y, int picked = -1, Modifiers mods = {}) {
+        const PointerEvent e = At(MouseButton::Left, x, y, picked, mods);
+        controller.Move({MouseButton::None, e.X, e.Y, mods, picked, {}});
+        controller.Press(e);
+        controller.Release(e);
+    }
+
+    void RightClick(int picked = -1) {
+        const PointerEvent e{MouseButton::Right, 0, 0, {}, picked, {}};
+        controller.Press(e);
+        controller.Release(e);
+    }
+
+    // Presses on `picked` at scene (x, y), moves in steps by (dx, dy) pixels, releases.
+    void Drag(MouseButton button, float x, float y, int picked, int dx, int dy, Modifiers mods = {},
+              int steps = 4) {
+        PointerEvent e = At(button, x, y, picked, mods);
+        controller.Press(e);
+        const int x0 = e.X, y0 = e.Y;
+        for (int i = 1; i <= steps; ++i) {
+            e.X = x0 + dx * i / steps;
+            e.Y = y0 + dy * i / steps;
+            controller.Move(e);
+        }
+        controller.Release(e);
+    }
+};
+
+}  // namespace varn3d::testing

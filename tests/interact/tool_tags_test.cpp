@@ -1,0 +1,56 @@
+// Decoding tool tags into the kind, subtype and starting values of the object built.
+#include "interact/tool_tags.h"
+
+#include <gtest/gtest.h>
+
+namespace varn3d {
+namespace {
+
+TEST(DecodeToolTag, GivesKindSubtypeAndStartingValues) {
+    struct Case {
+        int tag, value;
+        int kind, subKind;
+        bool invert, ret;
+        float size, angle, width;
+    } const cases[] = {
+        {21, 0, 2, 1, false, false, 0, 0, 0},     // segment
+        {27, 0, 2, 1, true, false, 20, 0, 0},     // ray: a segment with Invert, length 20
+        {28, 0, 2, 1, false, true, 40, 0, 0},     // line: a segment with Return, length 40
+        {29, 0, 2, 19, false, false, 0, 0, 0},    // tangent
+        {22, 2, 2, 2, false, false, 0, 2, 0},     // vector, mode from the menu item
+        {125, 0, 12, 11, false, false, 0, 0, 0},  // translation
+        {129, 0, 12, 15, false, false, 0, 0, 0},  // inversion
+        {192, 0, 19, 2, false, false, 0, 0, 0},   // ellipse
+        {46, 0, 4, 6, false, false, 0, 0, 0},     // polygon by vertices
+        {46, 5, 4, 6, true, false, 0, 0, 105},    // regular pentagon
+        {46, 99, 4, 6, true, false, 0, 0, 99},    // rectangle
+        {46, 150, 4, 6, true, false, 0, 0, 199},  // side count clamped to 99
+        {113, 5, 11, 5, false, false, 0, 0, 0},   // measurement from the sub-menu
+        {101, 0, 10, 1, false, false, 0, 0, 0},   // text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const auto spec = DecodeToolTag(c.tag, c.value);
+        ASSERT_TRUE(spec.has_value());
+        EXPECT_EQ(spec->Kind, c.kind);
+        EXPECT_EQ(spec->SubKind, c.subKind);
+        EXPECT_EQ(spec->Invert, c.invert);
+        EXPECT_EQ(spec->Return, c.ret);
+        EXPECT_EQ(spec->Size, c.size);
+        EXPECT_EQ(spec->Angle, c.angle);
+        EXPECT_EQ(spec->Width, c.width);
+    }
+}
+
+TEST(DecodeToolTag, RejectsTagsThatNameNoConstruction) {
+    struct Case {
+        int tag, value;
+    } const cases[] = {{0, 0}, {-21, 0}, {20, 0}, {210, 0}, {113, 0}, {113, 25}, {5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        EXPECT_FALSE(DecodeToolTag(c.tag, c.value).has_value());
+    }
+}
+
+}  // namespace
+}  // namespace varn3d
