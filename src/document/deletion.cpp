@@ -45,14 +45,6 @@ bool HasParentTagged(const ObjectTable& table, int row, int tag) {
     return false;
 }
 
-void ClearGeometry(ObjectTable& table, int row) {
-    table.RowVerts[row].clear();
-    table.RowColors[row].clear();
-    table.RowCurves[row].clear();
-    table.RowCurveColors[row].clear();
-    table.RowJoin[row].clear();
-}
-
 }  // namespace
 
 DeletionResult DeleteObjects(ObjectTable& table, int row,
@@ -79,7 +71,7 @@ DeletionResult DeleteObjects(ObjectTable& table, int row,
             continue;
         }
         o.DelTag = tag;
-        ClearGeometry(table, r);
+        ClearRowGeometry(table, r);
         result.Deleted.push_back(r);
     }
     if (!result.Deleted.empty()) result.Tag = tag;

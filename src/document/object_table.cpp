@@ -24,13 +24,17 @@ void EnsureCapacity(ObjectTable& table, int row) {
     table.RowJoin.resize(size);
 }
 
-void BlankRow(ObjectTable& table, int row) {
-    table.Rows[row] = TmyObject{};
+void ClearRowGeometry(ObjectTable& table, int row) {
     table.RowVerts[row].clear();
     table.RowColors[row].clear();
     table.RowCurves[row].clear();
     table.RowCurveColors[row].clear();
     table.RowJoin[row].clear();
+}
+
+void BlankRow(ObjectTable& table, int row) {
+    table.Rows[row] = TmyObject{};
+    ClearRowGeometry(table, row);
 }
 
 void RebuildIdsInUse(ObjectTable& table) {

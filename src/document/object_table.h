@@ -47,6 +47,9 @@ struct ObjectTable {
 // Grows the table and the per-row arrays so that `row` exists, with 32 rows to spare.
 void EnsureCapacity(ObjectTable& table, int row);
 
+// Empties the per-row arrays of a row.
+void ClearRowGeometry(ObjectTable& table, int row);
+
 // Overwrites a row and its per-row arrays with blank values.
 void BlankRow(ObjectTable& table, int row);
 

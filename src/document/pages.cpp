@@ -36,14 +36,6 @@ void ClearSelection(ObjectTable& table) {
     for (int row = kFirstObjectRow; row <= table.LastRow; ++row) table[row].Selected = false;
 }
 
-void ClearRowGeometry(ObjectTable& table, int row) {
-    table.RowVerts[row].clear();
-    table.RowColors[row].clear();
-    table.RowCurves[row].clear();
-    table.RowCurveColors[row].clear();
-    table.RowJoin[row].clear();
-}
-
 // An intersection line whose parents are not both planes is an intersection curve.
 bool BecomesIntersectionCurve(const ObjectTable& table, const TmyObject& o) {
     if (o.Kind != 2 || o.SubKind != 6) return false;
@@ -203,14 +195,25 @@ std::optional<PageActivation> SwitchPage(Document& document, int to) {
     return ActivatePage(document);
 }
 
-std::optional<PageActivation> NewPage(Document& document) {
-    if (int(document.Pages.size()) >= kMaxPages) return std::nullopt;
+namespace {
+
+// Stores the working page and adds an empty slot after the others, made current; false
+// when the document already holds every page it may.
+bool AddPageSlot(Document& document) {
+    if (int(document.Pages.size()) >= kMaxPages) return false;
     StorePage(document);
     PageSlot slot;
     slot.Name = DefaultPageName(int(document.Pages.size()) + 1);
     slot.Number = ++document.PageSerial;
     document.Pages.push_back(std::move(slot));
     document.CurrentPage = int(document.Pages.size()) - 1;
+    return true;
+}
+
+}  // namespace
+
+std::optional<PageActivation> NewPage(Document& document) {
+    if (!AddPageSlot(document)) return std::nullopt;
 
     // The new page keeps the scene of the page it was made from.
     ObjectTable& table = document.Table;
@@ -226,13 +229,7 @@ std::optional<PageActivation> NewPage(Document& document) {
 }
 
 bool ClonePage(Document& document) {
-    if (int(document.Pages.size()) >= kMaxPages) return false;
-    StorePage(document);
-    PageSlot slot;
-    slot.Name = DefaultPageName(int(document.Pages.size()) + 1);
-    slot.Number = ++document.PageSerial;
-    document.Pages.push_back(std::move(slot));
-    document.CurrentPage = int(document.Pages.size()) - 1;
+    if (!AddPageSlot(document)) return false;
     ClearHistory(document.History);
     MarkModified(document);
     return true;

@@ -36,52 +36,47 @@ void ShowEverywhere(TmyObject& o) {
     o.TagShow.fill(true);
 }
 
-// The X, Y and Z axes: vectors from the origin with an arrow at the end.
-void BuildAxis(ObjectTable& table, int axis) {
-    const int row = 2 + axis;
-    const int color = table[1].Links[2 + axis];
+// A scene row built on the origin, its direction or normal along `axis`, labelled and
+// shown in every layer.
+TmyObject& StartSceneRow(ObjectTable& table, int row, int kind, int subKind, int axis) {
     TmyObject& o = table[row];
     o = TmyObject{};
     o.Id = row;
-    o.Kind = 2;
-    o.SubKind = 2;
+    o.Kind = kind;
+    o.SubKind = subKind;
     o.Parents[0] = o.Links[0] = 1;
     o.PlaneEq = TPos{axis == 0 ? 1.f : 0.f, axis == 1 ? 1.f : 0.f, axis == 2 ? 1.f : 0.f, 0, 0};
+    o.TagFont = kLabelFont;
+    o.TagSize = kLabelSize;
+    o.TagStyle = "0000";
+    ShowEverywhere(o);
+    return o;
+}
+
+// The X, Y and Z axes: vectors from the origin with an arrow at the end.
+void BuildAxis(ObjectTable& table, int axis) {
+    const int color = table[1].Links[2 + axis];
+    TmyObject& o = StartSceneRow(table, 2 + axis, 2, 2, axis);
     o.Size = 8;
     o.Width = 1;
     o.Shape3 = 2;
     if (axis == 1) o.RuleY.x = std::numbers::pi_v<float> / 2;
     if (axis == 2) o.RuleY.z = std::numbers::pi_v<float> / 2;
     o.Tag = AxisLabel(table[1].Strs[2], axis + 1);
-    o.TagFont = kLabelFont;
-    o.TagSize = kLabelSize;
     o.TagColor = color;
-    o.TagStyle = "0000";
     o.Color = o.ColorB = ColorFromInt(color);
-    ShowEverywhere(o);
 }
 
 // The coordinate planes YOZ, XOZ, XOY through the origin, tinted like the axis they
 // are perpendicular to.
 void BuildCoordinatePlane(ObjectTable& table, int axis) {
     static constexpr const char* kNames[] = {"YOZ", "XOZ", "XOY"};
-    const int row = 5 + axis;
-    TmyObject& o = table[row];
-    o = TmyObject{};
-    o.Id = row;
-    o.Kind = 4;
-    o.SubKind = 1;
-    o.Parents[0] = o.Links[0] = 1;
-    o.PlaneEq = TPos{axis == 0 ? 1.f : 0.f, axis == 1 ? 1.f : 0.f, axis == 2 ? 1.f : 0.f, 0, 0};
+    TmyObject& o = StartSceneRow(table, 5 + axis, 4, 1, axis);
     o.Size = 3;
     o.Tag = kNames[axis];
-    o.TagFont = kLabelFont;
-    o.TagSize = kLabelSize;
-    o.TagStyle = "0000";
     o.Color = ColorFromInt(table[1].Links[2 + axis]);
     o.Color.a = 0.2f;
     o.ColorB = o.Color;
-    ShowEverywhere(o);
 }
 
 }  // namespace
@@ -91,7 +86,6 @@ TmyObject FactoryDefaults() {
     d.Id = 8;
     d.Kind = 1;
     d.SubKind = 1;
-    d.BaseRow = 0;  // page number
     d.Tag = "o";
     d.Width = 4;
     d.Style = 1;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "document/embedded_resource.h"
+#include "document/tsv_lines.h"
 
 namespace varn3d {
 namespace {
@@ -40,16 +41,6 @@ const std::string& EmptyText() {
     return empty;
 }
 
-Fields SplitTabs(std::string_view line) {
-    Fields fields;
-    for (size_t start = 0;;) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-        if (tab == std::string_view::npos) return fields;
-        start = tab + 1;
-    }
-}
-
 // The whole field as a number within [low, high], or nothing.
 std::optional<int> ParseNumber(std::string_view field, int low, int high) {
     int value = 0;
@@ -72,15 +63,6 @@ bool IsFilled(const TextTriple& text) {
 void Report(std::vector<std::string>& errors, std::string_view file, size_t line,
             std::string_view problem) {
     errors.push_back(std::string(file) + ":" + std::to_string(line) + ": " + std::string(problem));
-}
-
-// Takes the next line off `text`, without its line end.
-std::string_view NextLine(std::string_view& text) {
-    const size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
 }
 
 // Calls onRow(fields) for every line after the header that has the header's number of

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/embedded_resource.h"
+#include "document/tsv_lines.h"
 #include "document/text_tables.h"
 #include "interact/tool_table.h"
 
@@ -12,24 +13,6 @@ namespace {
 
 constexpr std::string_view kHeader = "key\tsimplified\ttraditional\tenglish";
 constexpr size_t kColumns = 4;
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (size_t start = 0;;) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-        if (tab == std::string_view::npos) return fields;
-        start = tab + 1;
-    }
-}
-
-std::string_view NextLine(std::string_view& text) {
-    const size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
 
 const std::string& Piece(Language language, const char* key) {
     static const std::string empty;
