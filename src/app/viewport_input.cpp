@@ -48,9 +48,22 @@ Modifiers ModifiersOf(Qt::KeyboardModifiers mods) {
                      bool(mods & Qt::AltModifier)};
 }
 
+// Menu items that start a tool with a value besides those named men + tag: the vector
+// modes, the polygons, and the places where a command stands twice.
+struct ValuedCommand {
+    const char* Name;
+    int Tag, Value;
+};
+constexpr ValuedCommand kValuedCommands[] = {
+    {"menVector0", 22, 0}, {"menVector1", 22, 1}, {"menVector2", 22, 2}, {"menVector3", 22, 3},
+    {"menVector4", 22, 4}, {"menPoly03", 46, 3},  {"menPoly04", 46, 4},  {"menPoly05", 46, 5},
+    {"menPoly06", 46, 6},  {"menPoly08", 46, 8},  {"menPoly10", 46, 10}, {"menPoly12", 46, 12},
+    {"menPoly99", 46, 99}, {"menPoly0", 46, 0},   {"men26_2", 26, 0},
+};
+
 // Whether a construction tool of `tag` exists yet.
-bool BuildsSomething(int tag) {
-    const auto spec = DecodeToolTag(tag);
+bool BuildsSomething(int tag, int value) {
+    const auto spec = DecodeToolTag(tag, value);
     if (!spec) return false;
     TmyObject probe;
     probe.Kind = spec->Kind;
@@ -85,15 +98,20 @@ ViewportInput::ViewportInput(MainWindow& window)
     ConnectToolCommands();
 }
 
+void ViewportInput::ConnectTool(const std::string& name, int tag, int value) {
+    QAction* action = window_.Action(name);
+    if (action == nullptr || !BuildsSomething(tag, value)) return;
+    action->setEnabled(true);  // the tool exists now
+    connect(action, &QAction::triggered, this, [this, tag, value] {
+        context_.Lang = window_.CurrentLanguage();
+        InContext([&] { controller_.Tools().StartTool(tag, value, true); });
+    });
+}
+
 void ViewportInput::ConnectToolCommands() {
-    for (int tag = 11; tag <= kLastToolTag; ++tag) {
-        QAction* action = window_.Action("men" + std::to_string(tag));
-        if (action == nullptr || !BuildsSomething(tag)) continue;
-        action->setEnabled(true);  // the tool exists now
-        connect(action, &QAction::triggered, this, [this, tag] {
-            context_.Lang = window_.CurrentLanguage();
-            InContext([&] { controller_.Tools().StartTool(tag, 0, true); });
-        });
+    for (int tag = 11; tag <= kLastToolTag; ++tag) ConnectTool("men" + std::to_string(tag), tag, 0);
+    for (const ValuedCommand& command : kValuedCommands) {
+        ConnectTool(command.Name, command.Tag, command.Value);
     }
     for (const char* name : {"menSpin", "butSpin"}) {
         if (QAction* action = window_.Action(name)) {
@@ -222,6 +240,10 @@ void ViewportInput::Refresh(bool drawNow) {
     if (drawNow) view_.repaint();
 }
 
+// Runs inside InContext: the lists are rebuilt at once.
+void ViewportInput::SceneRowsChanged() {
+    view_.Renderer().RebuildSceneLists(&StandardKindRoutines());
+}
 
 void ViewportInput::SyncFrame() {
     const ToolState& tool = controller_.Tools().State();

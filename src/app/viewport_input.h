@@ -45,8 +45,11 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     void RowsRemoved(int first, int last) override;
     void ObjectsChanged() override { emit ObjectListChanged(); }
     void Refresh(bool drawNow) override;
+    void SceneRowsChanged() override;
 
     void ConnectToolCommands();
+    // Starts the tool of `tag` with `value` from the menu item `name`, once its kind exists.
+    void ConnectTool(const std::string& name, int tag, int value);
     // With the context current and the camera loaded: the projection cache, then `work`.
     template <typename Work>
     void InContext(Work work);

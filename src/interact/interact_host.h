@@ -51,6 +51,8 @@ class InteractHost {
     virtual void Refresh(bool /*drawNow*/) {}
     // The view state changed: the scene row already holds the new values.
     virtual void ViewChanged() {}
+    // An axis changed its lengths: the scene lists (axes, grid, ticks) follow.
+    virtual void SceneRowsChanged() {}
 };
 
 }  // namespace varn3d

@@ -1,12 +1,16 @@
-// Mouse positions and the nearest polyline vertex on screen.
+// Mouse positions, the nearest polyline vertex on screen, planes and lines under the mouse.
 #include "interact/screen_mapping.h"
 
 #include <cmath>
+
+#include "geometry/intersections.h"
+#include "geometry/vectors.h"
 
 namespace varn3d {
 namespace {
 
 constexpr double kSearchPixels = 1000;
+constexpr double kMinScreenLength = 1;  // pixels: shorter lines are seen end on
 
 }  // namespace
 
@@ -30,6 +34,23 @@ std::optional<double> NearestPolylineFraction(const ObjectTable& table, ViewServ
         }
     }
     return fraction;
+}
+
+std::optional<TPos> MouseOnPlane(ViewServices& services, const WindowPoint& at, const TPos& plane) {
+    const TPos nearPoint = services.Unproject(0, TPos{}, {at.X, at.Y, 0}, {});
+    const TPos farPoint = services.Unproject(0, TPos{}, {at.X, at.Y, 1}, {});
+    const LinePlaneHit hit =
+        IntersectLinePlane(nearPoint, UnitDirection(farPoint, nearPoint), plane);
+    if (!hit.hit) return std::nullopt;
+    return hit.point;
+}
+
+std::optional<ScreenLine> DrawnLineOnScreen(ViewServices& services, const TmyObject& line) {
+    const WindowPoint a = services.ProjectPoint(line.Pos), b = services.ProjectPoint(line.RuleX);
+    const double pixels = std::hypot(b.X - a.X, b.Y - a.Y);
+    const double length = VecDist(line.Pos, line.RuleX);
+    if (pixels < kMinScreenLength || length <= 0) return std::nullopt;
+    return ScreenLine{a, (b.X - a.X) / pixels, (b.Y - a.Y) / pixels, pixels / length, length};
 }
 
 bool IsFullCircle(const ObjectTable& table, const TmyObject& circle) {

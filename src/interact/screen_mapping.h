@@ -1,5 +1,5 @@
-// Mouse positions in window coordinates, and the drag mapping of points bound to
-// circles and curves: the polyline vertex nearest to the mouse on screen.
+// Mouse positions in window coordinates and what they mean on an object: the polyline
+// vertex nearest on screen, the point on a plane, the place along a drawn line.
 #pragma once
 
 #include <optional>
@@ -16,6 +16,25 @@ WindowPoint MouseToWindow(const ViewServices& services, int x, int y);
 // window position `at`, within 1000 pixels; nothing without a polyline.
 std::optional<double> NearestPolylineFraction(const ObjectTable& table, ViewServices& services,
                                               int carrier, const WindowPoint& at);
+
+// Where the mouse ray through window position `at` meets `plane` (a unit normal and its
+// offset, as PlaneEq holds them); nothing when the ray runs along the plane.
+std::optional<TPos> MouseOnPlane(ViewServices& services, const WindowPoint& at, const TPos& plane);
+
+// A line's drawn extent (Pos to RuleX) on screen: where it starts, its unit direction and
+// how many pixels a unit of length takes.
+struct ScreenLine {
+    WindowPoint Start;
+    double Ux = 0, Uy = 0;
+    double PixelsPerUnit = 0;
+    double Length = 0;  // of the drawn extent, in scene units
+
+    // The distance along the line, in scene units, that a window offset covers.
+    double Along(double dx, double dy) const { return (dx * Ux + dy * Uy) / PixelsPerUnit; }
+};
+
+// Nothing when the line is seen end on or has no length.
+std::optional<ScreenLine> DrawnLineOnScreen(ViewServices& services, const TmyObject& line);
 
 // A full circle (or a transformed one): its bound points take an angle, not a fraction.
 bool IsFullCircle(const ObjectTable& table, const TmyObject& circle);

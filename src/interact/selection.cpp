@@ -37,6 +37,25 @@ void ToggleSelect(ObjectTable& table, Selection& selection, int row) {
     Flip(table, selection, row);
 }
 
+void MarkSelection(ObjectTable& table, const Selection& selection) {
+    for (const int row : selection.Rows) {
+        if (row >= 1 && row <= table.LastRow) table[row].Marked = true;
+    }
+}
+
+void AdoptBoxSelection(ObjectTable& table, Selection& selection) {
+    for (int row = kFirstObjectRow; row <= table.LastRow; ++row) {
+        TmyObject& o = table[row];
+        const bool listed =
+            std::find(selection.Rows.begin(), selection.Rows.end(), row) != selection.Rows.end();
+        if (o.Selected && !o.Marked && !listed) {
+            selection.Rows.push_back(row);
+            Count(selection, o.Kind, 1);
+        }
+    }
+    for (const int row : selection.Rows) table[row].Marked = false;
+}
+
 void ClearSelection(ObjectTable& table, Selection& selection) {
     for (int row = 1; row <= table.LastRow; ++row) {
         table[row].Selected = false;

@@ -19,6 +19,13 @@ struct Selection {
 // first. Rows outside 1..LastRow are ignored.
 void ToggleSelect(ObjectTable& table, Selection& selection, int row);
 
+// A rubber band starts: the selected rows are marked, so the band only adds to them.
+void MarkSelection(ObjectTable& table, const Selection& selection);
+
+// The rubber band ends: the rows it selected (selected, not marked) join the selection in
+// row order, and the marks go.
+void AdoptBoxSelection(ObjectTable& table, Selection& selection);
+
 // Clears every row's Selected and Marked flags and empties the selection.
 void ClearSelection(ObjectTable& table, Selection& selection);
 

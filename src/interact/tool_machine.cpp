@@ -7,9 +7,11 @@
 
 #include "document/append.h"
 #include "geometry/recompute.h"
+#include "geometry/vectors.h"
 #include "interact/cursors.h"
 #include "interact/member_rows.h"
 #include "interact/screen_mapping.h"
+#include "interact/tool_initials.h"
 #include "interact/tool_prompt.h"
 #include "interact/tool_tags.h"
 
@@ -21,28 +23,6 @@ constexpr int kFirstScratchRow = 8;  // rows 8..10 hold defaults and lists, neve
 constexpr int kLastScratchRow = 10;
 constexpr int kMarkerKind = 18;
 constexpr int kOrdinaryPointWidth = 2;
-
-struct KindInitials {
-    int Kind;
-    bool Return;
-    int Style;
-};
-
-// What new objects of a kind start with besides the defaults of row 1.
-constexpr KindInitials kKindInitials[] = {{4, true, 10}, {6, true, 0}, {7, false, 32}};
-
-void ApplyInitials(TmyObject& o, const ToolSpec& spec) {
-    for (const KindInitials& k : kKindInitials) {
-        if (k.Kind != spec.Kind) continue;
-        o.Return = k.Return;
-        o.Style = k.Style;
-    }
-    o.Invert = spec.Invert;
-    o.Return = o.Return || spec.Return;
-    if (spec.Size != 0) o.Size = spec.Size;
-    o.Angle = spec.Angle;
-    if (spec.Width != 0) o.Width = spec.Width;
-}
 
 void SwapRows(ObjectTable& table, int a, int b) {
     std::swap(table.Rows[size_t(a)], table.Rows[size_t(b)]);
@@ -57,17 +37,37 @@ void SwapRows(ObjectTable& table, int a, int b) {
 
 bool OnLockedTopView(const ViewState& view) { return view.viewLocked && view.viewRotX == 0; }
 
-// A new bound point takes its parameter from the click and runs over its whole carrier:
-// 0 to 2π round a full circle, 0 to 1 along anything else.
+struct ParameterRange {
+    float Lower = 0, Upper = 1;
+};
+
+// A line's parameter runs from its first defining point (0) to its second (1); the drawn
+// extent may reach beyond them, as the axes, rays and centred lines do.
+ParameterRange DrawnExtent(const TmyObject& line) {
+    const double reach = VecDist(line.Param1, line.RuleZ);
+    if (!(reach > 0)) return {};
+    auto at = [&](const TPos& p) {
+        return float(VecDot(VecSub(p, line.Param1), line.PlaneEq) / reach);
+    };
+    const float a = at(line.Pos), b = at(line.RuleX);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// A new bound point takes its parameter from the click and runs over its whole carrier as
+// it is drawn: 0 to 2π round a full circle, the drawn extent of a line, 0 to 1 along
+// anything else.
 void BindTo(ObjectTable& table, TmyObject& point, int carrier, const BoundParameters& at) {
     point.SubKind = 2;
     point.Parents[1] = carrier;
     point.Links[1] = table[carrier].Id;
     point.Size = at.Size;
     point.Angle = at.Angle.value_or(0);
-    const bool round = table[carrier].Kind == 3 && IsFullCircle(table, table[carrier]);
-    point.RuleY.x = 0;
-    point.RuleY.z = round ? float(2 * std::numbers::pi) : 1.f;
+    const TmyObject& host = table[carrier];
+    ParameterRange range;
+    if (host.Kind == 2) range = DrawnExtent(host);
+    if (host.Kind == 3 && IsFullCircle(table, host)) range.Upper = float(2 * std::numbers::pi);
+    point.RuleY.x = range.Lower;
+    point.RuleY.z = range.Upper;
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ bool ToolMachine::StartTool(int tag, int value, bool fromMenu) {
     if (spec) {
         probe.Kind = spec->Kind;
         probe.SubKind = spec->SubKind;
-        ApplyInitials(probe, *spec);
+        ApplyToolInitials(probe, *spec);
     }
     const ToolRule* rule = spec ? FindToolRule(probe) : nullptr;
     const std::optional<int> row = rule ? AppendObject(ctx_.Table, spec->Kind, spec->SubKind,
@@ -119,7 +119,7 @@ bool ToolMachine::StartTool(int tag, int value, bool fromMenu) {
         EndTool();
         return false;
     }
-    ApplyInitials(ctx_.Table[*row], *spec);
+    ApplyToolInitials(ctx_.Table[*row], *spec);
     ctx_.Table[0].Pos = TPos{};
     state_ = ToolState{.toolKind = spec->Kind,
                        .toolSubtype = spec->SubKind,
@@ -170,12 +170,17 @@ void ToolMachine::ClearPreviewSlot() {
 }
 
 // Empty parent slots of the object being built read row 0, the cursor point, so the
-// preview follows the mouse.
+// preview follows the mouse. Kind routines may reorder the parents they are given (a
+// plane puts its point first); the picks keep their slots until the object is finished.
 void ToolMachine::RecomputePreview() {
-    const int row = ctx_.Table.LastRow;
+    TmyObject& o = ctx_.Table[ctx_.Table.LastRow];
+    const auto parents = o.Parents;
+    const auto links = o.Links;
     const bool before = std::exchange(ctx_.Compute.Previewing, true);
-    RecomputeRange(ctx_.Compute, row, row);
+    RecomputeRange(ctx_.Compute, ctx_.Table.LastRow, ctx_.Table.LastRow);
     ctx_.Compute.Previewing = before;
+    o.Parents = parents;
+    o.Links = links;
 }
 
 void ToolMachine::Hover(const PointerEvent& event) {
@@ -266,7 +271,7 @@ void ToolMachine::Pick(int row, const PointerEvent& event) {
     ctx_.Table[row].Marked = true;
     if (state_.clickCount == 0) state_.firstKind = ctx_.Table[row].Kind;
     ++state_.clickCount;
-    if (Apply(step->Effect, row, event) == Next::Finish) {
+    if (Apply(*step, row, event) == Next::Finish) {
         Finish(true);
         return;
     }
@@ -276,18 +281,19 @@ void ToolMachine::Pick(int row, const PointerEvent& event) {
     ctx_.Host.Refresh(false);
 }
 
-ToolMachine::Next ToolMachine::Apply(Then effect, int picked, const PointerEvent& event) {
+// `step` is the rule of the pick just made; clickCount already counts it.
+ToolMachine::Next ToolMachine::Apply(const StepRule& step, int picked, const PointerEvent& event) {
     ObjectTable& table = ctx_.Table;
     TmyObject& o = table[table.LastRow];
     auto kindAt = [&](int slot) { return table[o.Parents[size_t(slot)]].Kind; };
     auto finishIf = [](bool done) { return done ? Next::Finish : Next::Continue; };
-    switch (effect) {
+    switch (step.Effect) {
         case Then::Continue:
             return Next::Continue;
         case Then::Done:
             return Next::Finish;
         case Then::DoneIfPicked:
-            return finishIf(InMask(Step()->EffectKinds, table[picked].Kind));
+            return finishIf(InMask(step.EffectKinds, table[picked].Kind));
         case Then::ContinueIfBothPoints:
             return finishIf(!(kindAt(0) == 1 && kindAt(1) == 1));
         case Then::ContinueIfSameCarrier: {
@@ -308,10 +314,16 @@ ToolMachine::Next ToolMachine::Apply(Then effect, int picked, const PointerEvent
                 SetSlot(1, first);
             }
             return Next::Finish;
-        case Then::SecondLineToSlot4:
+        case Then::TwoVectors:
+            // The second line moves to slot 4 and the first is named in slot 3 too: the
+            // vector sum, difference and product read their vectors there.
             MoveSlot(1, 4);
+            SetSlot(3, o.Parents[0]);
             return Next::Finish;
         case Then::ThirdToSlot3:
+            MoveSlot(2, 3);  // slot 2 gives a line its length
+            return Next::Finish;
+        case Then::ThirdAsReference:
             MoveSlot(2, 3);
             o.Angle = 5;
             return Next::Finish;
@@ -331,10 +343,11 @@ ToolMachine::Next ToolMachine::Apply(Then effect, int picked, const PointerEvent
                 o.SubKind = 1;
                 return Next::Continue;
             }
-            if (kindAt(0) == 1 && kindAt(1) == 2) {
-                const int point = o.Parents[0];
+            // The plane reads its line from slot 1.
+            if (kindAt(0) == 2 && kindAt(1) == 1) {
+                const int line = o.Parents[0];
                 SetSlot(0, o.Parents[1]);
-                SetSlot(1, point);
+                SetSlot(1, line);
             }
             return Next::Finish;
         case Then::Vertex:

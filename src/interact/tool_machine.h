@@ -67,7 +67,7 @@ class ToolMachine {
     std::optional<BoundParameters> ParameterAt(int carrier, const PointerEvent& event);
     std::optional<int> CreatePoint(int carrier, const PointerEvent& event, const TPos& at);
     void Pick(int row, const PointerEvent& event);
-    Next Apply(Then effect, int picked, const PointerEvent& event);
+    Next Apply(const StepRule& step, int picked, const PointerEvent& event);
     Next AddVertex();
     void BecomeFreePoint(const TPos& at);
     void ShowPrompt();

@@ -134,7 +134,7 @@ std::vector<ToolRule> LineRows() {
                   Variant::ModeBelow2),
         Variantly(Tool(2, 2,
                        {Pick(kLines, Then::Continue, Say("vector.lines")),
-                        Pick(kLines, Then::SecondLineToSlot4, Say("vector.lines"))}),
+                        Pick(kLines, Then::TwoVectors, Say("vector.lines"))}),
                   Variant::ModeFrom2),
         Tool(2, 3,
              {PickPoint(kPointsAndCurves, Then::Continue, Say("parallel.1")),
@@ -144,13 +144,13 @@ std::vector<ToolRule> LineRows() {
               PickBy({{kPoints, kPoints | kLines | kPlanes}, {kAnyFirst, kLinesCirclesPlanes}},
                      Then::ContinueIfSameCarrier,
                      SayBy("perp.2", {{kLines, "perp.2.line"}}, "perp.2.other")),
-              Pick(kLinesCirclesPlanes, Then::ThirdToSlot3, Say("perp.3"))}),
+              Pick(kLinesCirclesPlanes, Then::ThirdAsReference, Say("perp.3"))}),
         Tool(2, 5,
              {Pick(kPoints | kLines, Then::Continue, Say("midline.1")),
               PickBy({{kPoints, kPoints | kLines}, {kAnyFirst, kLines | kPlanes}},
                      Then::ContinueIfBothPoints,
                      SayBy("midline.2", {{kPoints, "midline.2.point"}}, "midline.2.other")),
-              Pick(kPoints, Then::Done, Say("midline.3"))}),
+              Pick(kPoints, Then::ThirdToSlot3, Say("midline.3"))}),
         Tool(2, 6,
              {Pick(kCircles | kBodies, Then::Continue, Say("isect_line.1")),
               Pick(kCircles | kBodies, Then::CurveIfBody,
@@ -245,6 +245,8 @@ std::vector<ToolRule> AllRows() {
     return rows;
 }
 
+}  // namespace
+
 bool VariantMatches(Variant which, const TmyObject& o) {
     switch (which) {
         case Variant::Plain:
@@ -255,12 +257,12 @@ bool VariantMatches(Variant which, const TmyObject& o) {
             return std::trunc(o.Angle) < 2;
         case Variant::ModeFrom2:
             return std::trunc(o.Angle) >= 2;
+        case Variant::ModeCoordinates:
+            return std::trunc(o.Angle) == 1;
         default:
             return true;
     }
 }
-
-}  // namespace
 
 const std::vector<ToolRule>& ToolRules() {
     static const std::vector<ToolRule> rows = AllRows();

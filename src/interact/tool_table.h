@@ -21,11 +21,12 @@ enum class Then {
     ContinueWithCtrl,       // Ctrl held: continue, else done
     Bind,                   // the point tool becomes a point bound to the pick; done
     OrderByKind,            // the two parents ordered lower kind first; done
-    SecondLineToSlot4,      // the second line moves to slot 4; done
-    ThirdToSlot3,           // the third pick moves to slot 3 and sets mode 5; done
+    TwoVectors,             // the lines become the vectors of slots 3 and 4; done
+    ThirdToSlot3,           // the third pick moves to slot 3; done
+    ThirdAsReference,       // the third pick moves to slot 3 and sets mode 5; done
     CurveIfBody,            // either pick a solid or surface: an intersection curve; done
     NormalOnTopView,        // on the locked top view the Z axis is the normal: done
-    PlanePair,              // two points: a 3-point plane, continue; else done, line first
+    PlanePair,              // two points: a 3-point plane, continue; else done, line second
     Vertex,                 // one more vertex; at the tool's maximum it finishes
 };
 
@@ -61,7 +62,10 @@ struct StepRule {
 };
 
 // Tools that share a kind and subtype differ by a flag or mode of the object.
-enum class Variant { Any, Plain, Inverted, ModeBelow2, ModeFrom2 };
+enum class Variant { Any, Plain, Inverted, ModeBelow2, ModeFrom2, ModeCoordinates };
+
+// Whether `object` is of the variant.
+bool VariantMatches(Variant which, const TmyObject& object);
 
 enum class RightButton { Cancel, FinishPolygon, FinishVertices };
 

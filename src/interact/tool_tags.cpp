@@ -13,6 +13,7 @@ constexpr int kFirstMeasurementSubMenu = 112;
 constexpr int kFirstTransformTag = 121, kLastTransformTag = 129;
 constexpr int kTransformShift = 6;  // projection 7 … inversion 15
 constexpr int kMinPolygonSides = 3, kMaxPolygonSides = 99;
+constexpr int kLastVectorMode = 4;  // angle, coordinates, sum, difference, cross product
 
 // Tag-specific adjustments.
 void Adjust(ToolSpec& spec) {
@@ -31,7 +32,7 @@ void Adjust(ToolSpec& spec) {
             spec.SubKind = 19;
             return;
         case kVectorTag:
-            spec.Angle = float(std::clamp(spec.Value, 0, 3));
+            spec.Angle = float(std::clamp(spec.Value, 0, kLastVectorMode));
             return;
         case kPolygonTag:
             if (spec.Value == kPolygonByVertices) return;

@@ -40,6 +40,8 @@ void ViewportController::PressSelecting(const PointerEvent& event) {
     ObjectTable& table = ctx_.Table;
     if (!OnObject(event.PickedRow)) {
         press_.BoxSelecting = event.Mods.Shift;
+        // The rows selected before are marked: the band adds to them.
+        if (press_.BoxSelecting) MarkSelection(table, tools_.CurrentSelection());
         return;
     }
     int row = event.PickedRow;
@@ -56,7 +58,7 @@ void ViewportController::PressSelecting(const PointerEvent& event) {
         tools_.ClearSelection();
         tools_.ToggleSelect(row);
     }
-    press_.Drag = BeginObjectDrag(ctx_, selection, row, MouseButton::Left, event.Mods, dragAll);
+    press_.Drag = BeginObjectDrag(ctx_, selection, row, event, dragAll);
 }
 
 void ViewportController::PressRight(const PointerEvent& event) {
@@ -65,8 +67,8 @@ void ViewportController::PressRight(const PointerEvent& event) {
         tools_.ClearSelection();
         tools_.ToggleSelect(event.PickedRow);
         table.CurrentRow = event.PickedRow;
-        press_.Drag = BeginObjectDrag(ctx_, tools_.CurrentSelection(), event.PickedRow,
-                                      MouseButton::Right, event.Mods, false);
+        press_.Drag =
+            BeginObjectDrag(ctx_, tools_.CurrentSelection(), event.PickedRow, event, false);
         return;
     }
     if (table.CurrentRow == 0) spin_.Running = false;
@@ -116,8 +118,7 @@ void ViewportController::Move(const PointerEvent& event) {
         RotateView(ctx_.View, delta, event.Mods.Ctrl);
         ViewMoved();
     } else if (OnObject(press_.Pressed) && !press_.ToolAtPress) {
-        const bool moved = ContinueObjectDrag(ctx_, press_.Drag, event.X - press_.StartX,
-                                              event.Y - press_.StartY, delta, event.Mods);
+        const bool moved = ContinueObjectDrag(ctx_, press_.Drag, event, delta);
         press_.Moved = press_.Moved || (moved && (delta.Z != 0 || delta.X != 0));
     }
     ctx_.Host.Refresh(false);
@@ -125,6 +126,7 @@ void ViewportController::Move(const PointerEvent& event) {
 
 void ViewportController::Release(const PointerEvent& event) {
     if (press_.Button == MouseButton::None) return;
+    if (press_.BoxSelecting) AdoptBoxSelection(ctx_.Table, tools_.CurrentSelection());
     if (!press_.ToolAtPress && OnObject(press_.Pressed)) {
         EndObjectDrag(ctx_, press_.Drag, press_.Moved);
         const bool click = !press_.Moved && press_.Button == MouseButton::Left;

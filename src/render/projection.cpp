@@ -17,9 +17,11 @@ bool FullCircle(const TmyObject& o) {
                            (o.SubKind >= 7 && o.SubKind <= 12 && o.Shape3 == 0));
 }
 
+// Measured from the line's first defining point to its second, the stretch a bound point's
+// parameter runs along; the drawn extent differs for the axes, rays and centred lines.
 std::optional<BoundParameters> OnLine(const ProjectionCache& cache, const TmyObject& line,
                                       double x, double y) {
-    const WindowPoint a = ProjectPoint(cache, line.Pos), b = ProjectPoint(cache, line.RuleX);
+    const WindowPoint a = ProjectPoint(cache, line.Param1), b = ProjectPoint(cache, line.RuleZ);
     const double dx = b.X - a.X, dy = b.Y - a.Y;
     if (std::fabs(dx) < 0.5 && std::fabs(dy) < 0.5) return std::nullopt;
     const double t = std::fabs(dx) >= std::fabs(dy) ? (x - a.X) / dx : (y - a.Y) / dy;

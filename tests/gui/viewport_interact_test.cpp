@@ -10,12 +10,15 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
 #include "document/history.h"
+#include "render/gl_setup.h"
+#include "render/projection.h"
 
 namespace varn3d {
 namespace {
@@ -68,9 +71,24 @@ class InteractWindow : public ::testing::Test {
     ObjectTable& Table() { return window_->Doc().Table; }
     QPoint Centre() const { return QPoint(view_->width() / 2, view_->height() / 2); }
 
-    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, QPointF(at), QPointF(view_->mapToGlobal(at)), button, held,
-                          Qt::NoModifier);
+    // Where a scene point is in the viewport, in widget pixels.
+    QPoint Mouse(const TPos& p) {
+        const ViewState& camera = view_->Renderer().View();
+        view_->makeCurrent();
+        LoadProjection(camera);
+        LoadModelview(camera);
+        ProjectionCache cache;
+        cache.Refresh();
+        const WindowPoint w = ProjectPoint(cache, p);
+        view_->doneCurrent();
+        const qreal ratio = view_->devicePixelRatioF();
+        return QPoint(int(std::lround(w.X / ratio)),
+                      int(std::lround((camera.Height - w.Y) / ratio)));
+    }
+
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+              Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QMouseEvent event(type, QPointF(at), QPointF(view_->mapToGlobal(at)), button, held, mods);
         QApplication::sendEvent(view_, &event);
     }
     void Click(QPoint at) {
@@ -78,12 +96,13 @@ class InteractWindow : public ::testing::Test {
         Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     }
-    void DragFrom(QPoint from, QPoint by) {
-        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    void DragFrom(QPoint from, QPoint by, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, mods);
+        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, mods);
         for (int i = 1; i <= 8; ++i) {
-            Send(QEvent::MouseMove, from + by * i / 8, Qt::NoButton, Qt::LeftButton);
+            Send(QEvent::MouseMove, from + by * i / 8, Qt::NoButton, Qt::LeftButton, mods);
         }
-        Send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+        Send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton, mods);
     }
     void Escape() { QTest::keyClick(view_, Qt::Key_Escape); }
     void Undo() { window_->Action("menUndo")->trigger(); }
@@ -171,6 +190,71 @@ TEST_F(InteractWindow, BuildDragTurnAndUndoWithTheMouse) {
     // Axes and grid are still drawn; the segment, the circle and their points are gone.
     EXPECT_GT(LitPixels(shot), 100);
     EXPECT_LT(LitPixels(shot) + 50, LitPixels(built));
+}
+
+// The menu items that carry a value start their tools with it.
+TEST_F(InteractWindow, MenuItemsStartTheirToolsWithTheirValues) {
+    struct Case {
+        const char* item;
+        int kind, subKind;
+        bool invert;
+        float angle, width;
+    } const cases[] = {
+        {"menVector0", 2, 2, false, 0, 0}, {"menVector4", 2, 2, false, 4, 0},
+        {"menPoly05", 4, 6, true, 0, 105}, {"menPoly99", 4, 6, true, 0, 99},
+        {"menPoly0", 4, 6, false, 0, 0},   {"men26_2", 2, 6, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction* item = window_->Action(c.item);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        const TmyObject& o = Table()[Table().LastRow];
+        EXPECT_EQ(o.Kind, c.kind);
+        EXPECT_EQ(o.SubKind, c.subKind);
+        EXPECT_EQ(o.Invert, c.invert);
+        EXPECT_EQ(o.Angle, c.angle);
+        if (c.width != 0) {
+            EXPECT_EQ(o.Width, c.width);
+        }
+        Escape();
+        EXPECT_EQ(Table().LastRow, 10);
+    }
+}
+
+// The axes reach back from the origin by their negative length: a point clicked on one,
+// on either side of the origin, sits under the click.
+TEST_F(InteractWindow, PointsClickedOnAnAxisLandUnderTheClickAndStayWhenItGrows) {
+    const TmyObject& xAxis = Table()[2];
+    ASSERT_GT(xAxis.Angle, 1);  // the document's negative part
+    window_->Action("men11")->trigger();
+    const float xs[] = {4.66f, -1.8f};
+    for (const float x : xs) {
+        SCOPED_TRACE(x);
+        const int row = Table().LastRow;
+        Click(Mouse(TPos{x, 0, 0, 0, 0}));
+        const TmyObject& p = Table()[row];
+        ASSERT_EQ(p.Kind, 1);
+        EXPECT_EQ(p.SubKind, 2);
+        EXPECT_EQ(p.Parents[1], 2);
+        EXPECT_NEAR(p.Pos.x, x, 0.05);
+        EXPECT_NEAR(p.Pos.y, 0, 1e-5);
+    }
+    Escape();
+    EXPECT_EQ(window_->Doc().History.HistTop, 2);
+
+    // Ctrl on the axis drags its negative end out; its positive end and the points on it
+    // stay, and the scene row keeps the new length.
+    const float positive = xAxis.Size - xAxis.Angle;
+    const float negative = xAxis.Angle;
+    DragFrom(Mouse(TPos{-3.5f, 0, 0, 0, 0}), QPoint(-40, 0), Qt::ControlModifier);
+    EXPECT_GT(xAxis.Angle, negative + 0.5f);
+    EXPECT_NEAR(xAxis.Size - xAxis.Angle, positive, 1e-4);
+    EXPECT_NEAR(xAxis.Pos.x, -xAxis.Angle, 1e-4);
+    EXPECT_EQ(Table()[1].PlaneEq.w, xAxis.Angle);
+    EXPECT_NEAR(Table()[Table().LastRow].Pos.x, -1.8f, 0.05);
+    EXPECT_EQ(window_->Doc().History.HistTop, 2);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
+#include "geometry/shapes.h"
 #include "interact_fixture.h"
 
 namespace varn3d {
@@ -171,6 +174,242 @@ TEST(DragLabel, RightButtonMovesTheLabelEvenOfALockedObject) {
     EXPECT_EQ(v.table[p].TagPos[1], -5);
     EXPECT_EQ(v.table[p].Pos.x, 1);
     EXPECT_EQ(v.history.HistTop, 1);
+}
+
+// A line from (0, 0) to (10, 0).
+int AddLine(Viewport& v) {
+    const int a = v.AddPoint(0, 0), b = v.AddPoint(10, 0);
+    const int line = AddObject(v.table, 2, 1, {a, b});
+    RecomputeRange(v.compute, line, line);
+    return line;
+}
+
+TEST(DragLine, ShiftChangesALengthOfItsOwn) {
+    struct Case {
+        const char* name;
+        bool ray, centred;
+        float size;
+        float x;  // where the press is
+        int dx;
+        float want;
+        int undoSteps;
+    } const cases[] = {
+        {"a ray", true, false, 20, 15, 30, 23, 1},
+        {"a ray shortened, never below nothing", true, false, 20, 15, -300, 0, 1},
+        {"a centred line", false, true, 40, 15, 30, 43, 1},
+        {"a segment's length is its points'", false, false, 0, 5, 30, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Viewport v;
+        const int line = AddLine(v);
+        v.table[line].Invert = c.ray;
+        v.table[line].Return = c.centred;
+        if (c.size != 0) v.table[line].Size = c.size;
+        RecomputeRange(v.compute, line, line);
+        v.Drag(MouseButton::Left, c.x, 0, line, c.dx, 0, {.Shift = true});
+        EXPECT_NEAR(v.table[line].Size, c.want, 1e-5);
+        EXPECT_EQ(v.table[11].Pos.x, 0);  // the points stay
+        EXPECT_EQ(v.table[12].Pos.x, 10);
+        EXPECT_EQ(v.history.HistTop, c.undoSteps);
+    }
+}
+
+TEST(DragAxis, ShiftLengthensItCtrlChangesItsNegativePart) {
+    struct Case {
+        const char* name;
+        Modifiers mods;
+        float x;
+        int dx;
+        float size, negative;
+    } const cases[] = {
+        {"Shift moves the positive end", {.Shift = true}, 6, 20, 15, 4.5f},
+        {"Ctrl moves the negative end", {.Ctrl = true}, -3, -20, 15, 6.5f},
+        {"the negative part never goes below nothing", {.Ctrl = true}, -3, 60, 8.5f, 0},
+        {"without a modifier nothing moves", {}, 6, 20, 13, 4.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Viewport v;
+        v.SetAxis(2, 13, 4.5f);
+        v.SetAxis(3, 10, 3);
+        v.compute.Routines.ByKind[4](v.compute, 7, false);  // the XOY plane spans them
+        const int p = AddObject(v.table, 1, 2, {0, 2});     // a point bound to the axis at x = 4.25
+        v.table[p].Size = 0.5f;
+        v.table[p].RuleY = TPos{-1, 0, 1, 0, 0};
+        const int q = AddObject(v.table, 1, 2, {0, 7});  // and one on the XOY plane
+        v.table[q].Size = v.table[q].Angle = 1;
+        RecomputeRange(v.compute, p, p);
+        RecomputeRange(v.compute, q, q);
+        v.Drag(MouseButton::Left, c.x, 0, 2, c.dx, 0, c.mods);
+
+        const TmyObject& axis = v.table[2];
+        EXPECT_NEAR(axis.Size, c.size, 1e-5);
+        EXPECT_NEAR(axis.Angle, c.negative, 1e-5);
+        EXPECT_NEAR(axis.Pos.x, -c.negative, 1e-5);
+        EXPECT_NEAR(axis.RuleX.x, c.size - c.negative, 1e-5);
+        // The scene row keeps the lengths, the point follows, and nothing goes into the
+        // page's history, which holds objects only.
+        EXPECT_NEAR(v.table[1].PlaneEq.x, c.size, 1e-5);
+        EXPECT_NEAR(v.table[1].PlaneEq.w, c.negative, 1e-5);
+        EXPECT_NEAR(v.table[p].Pos.x, (c.size - c.negative) / 2, 1e-5);
+        // The plane it spans followed, and the point on the plane with it.
+        const TPos onPlane = v.table[q].Pos;
+        v.compute.Routines.ByKind[4](v.compute, 7, false);
+        RecomputeRange(v.compute, q, q);
+        EXPECT_EQ(onPlane, v.table[q].Pos);
+        EXPECT_EQ(v.host.SceneChanges > 0, c.mods.Shift || c.mods.Ctrl);
+        EXPECT_EQ(v.history.HistTop, 0);
+    }
+}
+
+TEST(DragVector, CtrlTurnsAVectorGivenByAngles) {
+    constexpr double kDeg = std::numbers::pi / 180;
+    struct Case {
+        const char* name;
+        Modifiers mods;
+        bool degrees;
+        int dx, dy;
+        double plate, elevation;
+    } const cases[] = {
+        {"a hundredth of a radian per pixel", {.Ctrl = true}, false, 30, -20, 0.3, 0.2},
+        {"Shift snaps to five degrees",
+         {.Ctrl = true, .Shift = true},
+         false,
+         30,
+         -20,
+         15 * kDeg,
+         10 * kDeg},
+        {"a degree per pixel in degrees", {.Ctrl = true}, true, 33, -22, 33, 22},
+        {"snapped in degrees", {.Ctrl = true, .Shift = true}, true, 33, -22, 30, 20},
+        {"without Ctrl its start point moves", {}, false, 30, -20, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Viewport v;
+        const int a = v.AddPoint(0, 0);
+        const int vector = AddObject(v.table, 2, 2, {a});
+        v.table[vector].Size = 5;
+        v.table[vector].Degree = c.degrees;
+        RecomputeRange(v.compute, vector, vector);
+        v.Drag(MouseButton::Left, 2, 0, vector, c.dx, c.dy, c.mods);
+        const TmyObject& o = v.table[vector];
+        EXPECT_NEAR(o.RuleY.x, c.plate, 1e-5);
+        EXPECT_NEAR(o.RuleY.z, c.elevation, 1e-5);
+        const double turn = c.degrees ? kDeg : 1;
+        const TPos start = v.table[a].Pos;
+        EXPECT_NEAR(o.RuleX.x - start.x,
+                    5 * std::cos(c.plate * turn) * std::cos(c.elevation * turn), 1e-4);
+        EXPECT_NEAR(o.RuleX.z - start.z, 5 * std::sin(c.elevation * turn), 1e-4);
+        EXPECT_EQ(v.history.HistTop, 1);
+    }
+}
+
+TEST(DragCircle, ShiftChangesTheRadiusOrTheSweepFromTheMouse) {
+    Viewport v;
+    const int centre = v.AddPoint(0, 0);
+    const int up = v.AddPoint(0, 0, 1);
+    const int circle = AddObject(v.table, 3, 1, {centre, up});
+    v.table[circle].Size = 5;
+    RecomputeRange(v.compute, circle, circle);
+    v.Drag(MouseButton::Left, 5, 0, circle, 20, 0, {.Shift = true});
+    EXPECT_NEAR(v.table[circle].Size, 7, 1e-5);
+    EXPECT_EQ(v.table[centre].Pos.x, 0);
+
+    // An arc by its start and axis ends where the mouse is, whichever way it runs.
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards);
+        const int start = v.AddPoint(5, 0);
+        const int arc = AddObject(v.table, 3, 3, {start, centre});
+        v.table[arc].Shadow = backwards;
+        v.table[arc].Shape3 = 1;
+        RecomputeRange(v.compute, arc, arc);
+        v.Drag(MouseButton::Left, 5, 0, arc, -50, -50, {.Shift = true});
+        const TmyObject& o = v.table[arc];
+        const double sweep = backwards ? -o.Shape3 : o.Shape3;
+        const TPos end = PointOnCircle(o.Pos, TPos{0, 0, 1, 0, 0}, 0, 0, o.Size, o.Angle + sweep);
+        EXPECT_NEAR(end.x, 0, 1e-4);
+        EXPECT_NEAR(end.y, 5, 1e-4);
+        EXPECT_GT(o.Shape3, 0);
+    }
+}
+
+TEST(DragLabel, CtrlSlidesTheLabelAlongItsObject) {
+    struct Case {
+        const char* name;
+        std::function<int(Viewport&)> object;
+        float x, y;  // the press
+        int dx, dy;  // to here
+        std::function<void(Viewport&, int)> check;
+        int undoSteps;
+    };
+    const Case cases[] = {
+        {"along a line", AddLine, 5, 0, 30, 0,
+         [](Viewport& v, int row) { EXPECT_NEAR(v.table[row].TagPos[3], 0.8, 1e-6); }, 1},
+        {"never beyond its end", AddLine, 5, 0, 90, 0,
+         [](Viewport& v, int row) { EXPECT_NEAR(v.table[row].TagPos[3], 1, 1e-6); }, 1},
+        {"round a circle",
+         [](Viewport& v) {
+             const int centre = v.AddPoint(0, 0), up = v.AddPoint(0, 0, 1);
+             const int circle = AddObject(v.table, 3, 1, {centre, up});
+             v.table[circle].Size = 5;
+             RecomputeRange(v.compute, circle, circle);
+             return circle;
+         },
+         5, 0, -50, -50,
+         [](Viewport& v, int row) {
+             const TmyObject& c = v.table[row];
+             const TPos anchor = PointOnCircle(c.Pos, c.PlaneEq, 0, 0, c.Size, c.TagPos[3]);
+             EXPECT_NEAR(anchor.x, 0, 0.2);
+             EXPECT_NEAR(anchor.y, 5, 0.2);
+         },
+         1},
+        {"on a plane",
+         [](Viewport& v) {
+             const int a = v.AddPoint(0, 0), b = v.AddPoint(4, 0), c = v.AddPoint(0, 4);
+             const int plane = AddObject(v.table, 4, 1, {a, b, c});
+             RecomputeRange(v.compute, plane, plane);
+             return plane;
+         },
+         2, 2, -10, 10,
+         [](Viewport& v, int row) {
+             // The plane's own frame: along its second side, and across from the foot.
+             const TPosType& corner = v.table.RowVerts[size_t(row)];
+             const TPos& foot = v.table[row].RuleZ;
+             const float u = v.table[row].TagPos[2], w = v.table[row].TagPos[3];
+             EXPECT_NEAR(corner[1].x + u * (corner[2].x - corner[1].x) + w * (corner[0].x - foot.x),
+                         1, 1e-4);
+             EXPECT_NEAR(corner[1].y + u * (corner[2].y - corner[1].y) + w * (corner[0].y - foot.y),
+                         1, 1e-4);
+         },
+         1},
+        {"along a curve",
+         [](Viewport& v) {
+             const int curve = AddObject(v.table, 5, 1);
+             v.table.RowVerts[size_t(curve)] = {{0, 0, 0, 0, 0}, {4, 0, 0, 4, 0}, {8, 0, 0, 8, 0}};
+             return curve;
+         },
+         0, 0, 40, 0, [](Viewport& v, int row) { EXPECT_NEAR(v.table[row].TagPos[2], 0.5, 1e-6); },
+         0},  // loci keep no undo copies
+        {"an axis keeps its place",
+         [](Viewport& v) {
+             v.SetAxis(2, 13, 4.5f);
+             return 2;
+         },
+         5, 0, 30, 10,
+         [](Viewport& v, int row) { EXPECT_EQ(v.table[row].TagPos, (std::array<float, 4>{})); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Viewport v;
+        const int row = c.object(v);
+        const std::array<float, 2> offset = {v.table[row].TagPos[0], v.table[row].TagPos[1]};
+        v.Drag(MouseButton::Right, c.x, c.y, row, c.dx, c.dy, {.Ctrl = true});
+        c.check(v, row);
+        EXPECT_EQ(v.table[row].TagPos[0], offset[0]);  // the offset stays
+        EXPECT_EQ(v.table[row].TagPos[1], offset[1]);
+        EXPECT_EQ(v.history.HistTop, c.undoSteps);
+    }
 }
 
 TEST(DragPoint, TheOriginNeverMoves) {

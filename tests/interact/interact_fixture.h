@@ -36,11 +36,11 @@ class TopView : public ViewServices {
         if (mods.Shift) p = TPos{std::round(p.x), std::round(p.y), std::round(p.z), p.w, p.tag};
         return p;
     }
-    // Lines only: the fraction along the longer screen extent of the drawn segment.
+    // Lines only, and only along x: the fraction from the first defining point to the second.
     std::optional<BoundParameters> ParameterFromScreen(int carrier, double x, double) override {
         const TmyObject& line = table_[carrier];
         if (line.Kind != 2) return std::nullopt;
-        const double x1 = ProjectPoint(line.Pos).X, x2 = ProjectPoint(line.RuleX).X;
+        const double x1 = ProjectPoint(line.Param1).X, x2 = ProjectPoint(line.RuleZ).X;
         if (x1 == x2) return std::nullopt;
         return BoundParameters{float((x - x1) / (x2 - x1)), std::nullopt};
     }
@@ -61,12 +61,14 @@ class RecordingHost : public InteractHost {
     void SetCursor(CursorId cursor) override { Cursor = cursor; }
     void RowsRemoved(int first, int last) override { Removed.push_back({first, last}); }
     void ToolReleased() override { ++Releases; }
+    void SceneRowsChanged() override { ++SceneChanges; }
 
     std::vector<std::string> Hints;
     bool HintShown = true;
     CursorId Cursor = CursorId::Default;
     std::vector<std::pair<int, int>> Removed;
     int Releases = 0;
+    int SceneChanges = 0;
 };
 
 struct Viewport {
@@ -86,6 +88,13 @@ struct Viewport {
     }
 
     ToolMachine& Tools() { return controller.Tools(); }
+
+    // Gives axis `row` (2, 3, 4) its lengths and computes it.
+    void SetAxis(int row, float size, float negative) {
+        table[row].Size = size;
+        table[row].Angle = negative;
+        compute.Routines.ByKind[2](compute, row, false);
+    }
 
     // A free point at (x, y, z), computed.
     int AddPoint(float x, float y, float z = 0) {

@@ -136,6 +136,83 @@ int AddLine(Viewport& v) {
     return line;
 }
 
+// A point made by a click on a line sits under the click, wherever the line's drawn
+// extent begins, and may run over the whole of what is drawn.
+TEST(ToolMachine, PointsClickedOnALineLandUnderTheClick) {
+    struct Case {
+        const char* name;
+        int tag;
+        std::function<int(Viewport&)> line;  // the carrier under the click
+        float x;
+        float lower, upper;  // the point's limits
+    };
+    auto xAxis = [](Viewport& v) {
+        v.SetAxis(2, 13, 4.5f);
+        return 2;
+    };
+    auto fixedLength = [](bool ray) {
+        return [ray](Viewport& v) {
+            const int line = AddLine(v);  // (0, 0) to (10, 0)
+            v.table[line].Invert = ray;
+            v.table[line].Return = !ray;
+            v.table[line].Size = 40;
+            RecomputeRange(v.compute, line, line);
+            return line;
+        };
+    };
+    const Case cases[] = {
+        {"the X axis on its positive side", 11, xAxis, 3.3f, -4.5f / 8.5f, 1},
+        {"the X axis on its negative side", 11, xAxis, -2.2f, -4.5f / 8.5f, 1},
+        {"a segment's first end on the axis", 21, xAxis, -3, -4.5f / 8.5f, 1},
+        {"a ray beyond its second point", 11, fixedLength(true), 31, 0, 4},
+        {"a centred line before its first point", 11, fixedLength(false), -12, -1.5f, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Viewport v;
+        const int line = c.line(v);
+        ASSERT_TRUE(v.Tools().StartTool(c.tag));
+        const int point = v.table.LastRow;
+        v.Click(c.x, 0, line);
+        const TmyObject& p = v.table[point];
+        EXPECT_EQ(p.Kind, 1);
+        EXPECT_EQ(p.SubKind, 2);
+        EXPECT_EQ(p.Parents[1], line);
+        EXPECT_NEAR(p.Pos.x, c.x, 1e-4);
+        EXPECT_NEAR(p.Pos.y, 0, 1e-6);
+        EXPECT_NEAR(p.RuleY.x, c.lower, 1e-6);
+        EXPECT_NEAR(p.RuleY.z, c.upper, 1e-6);
+    }
+}
+
+TEST(ToolMachine, VectorOfTwoVectorsNamesThemInSlotsThreeAndFour) {
+    struct Case {
+        int mode;
+        TPos end;
+    } const cases[] = {{2, {4, 3, 0, 0, 0}}, {3, {4, -3, 0, 0, 0}}, {4, {0, 0, 12, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Viewport v;
+        const int o = v.AddPoint(0, 0), x = v.AddPoint(4, 0), y = v.AddPoint(0, 3);
+        const int u = AddObject(v.table, 2, 1, {o, x}), w = AddObject(v.table, 2, 1, {o, y});
+        RecomputeRange(v.compute, u, u);
+        RecomputeRange(v.compute, w, w);
+        ASSERT_TRUE(v.Tools().StartTool(22, c.mode));
+        const int vector = v.table.LastRow;
+        v.Click(2, 0, u);
+        v.Click(0, 2, w);
+        const TmyObject& sum = v.table[vector];
+        EXPECT_EQ(sum.Parents[3], u);
+        EXPECT_EQ(sum.Parents[4], w);
+        EXPECT_EQ(sum.Parents[1], 0);
+        EXPECT_EQ(sum.Links[3], v.table[u].Id);
+        EXPECT_FALSE(sum.Undefined);
+        EXPECT_NEAR(sum.RuleX.x, c.end.x, 1e-5);
+        EXPECT_NEAR(sum.RuleX.y, c.end.y, 1e-5);
+        EXPECT_NEAR(sum.RuleX.z, c.end.z, 1e-5);
+    }
+}
+
 TEST(ToolMachine, ToolsChangeWhatTheyBuildOnTheWay) {
     struct Case {
         const char* name;
@@ -178,7 +255,7 @@ TEST(ToolMachine, ToolsChangeWhatTheyBuildOnTheWay) {
              EXPECT_TRUE(v.Tools().State().constructing);
              EXPECT_EQ(v.Tools().State().clickCount, 2);
          }},
-        {"a point and a line give the plane with the line first",
+        {"a point then a line give the plane with the line in slot 1",
          [](Viewport& v) {
              const int line = AddLine(v);
              const int p = v.AddPoint(0, 5);
@@ -187,8 +264,43 @@ TEST(ToolMachine, ToolsChangeWhatTheyBuildOnTheWay) {
              v.Click(5, 0, line);
          },
          [](Viewport& v) {
-             EXPECT_EQ(v.table[15].SubKind, 2);
+             const TmyObject& plane = v.table[15];
+             EXPECT_EQ(plane.SubKind, 2);
+             EXPECT_EQ(plane.Parents[0], 14);
+             EXPECT_EQ(plane.Parents[1], 13);
+             EXPECT_FALSE(plane.Undefined);
              EXPECT_EQ(v.history.HistTop, 1);
+         }},
+        {"a line then a point give the same plane",
+         [](Viewport& v) {
+             const int line = AddLine(v);
+             const int p = v.AddPoint(0, 5);
+             v.Tools().StartTool(42);
+             v.Click(5, 0, line);
+             v.Click(0, 5, p);
+         },
+         [](Viewport& v) {
+             const TmyObject& plane = v.table[15];
+             EXPECT_EQ(plane.Parents[0], 14);
+             EXPECT_EQ(plane.Links[1], v.table[13].Id);
+             EXPECT_FALSE(plane.Undefined);
+         }},
+        {"a midline's third point goes to slot 3, not to the length slot",
+         [](Viewport& v) {
+             const int a = v.AddPoint(4, 0), b = v.AddPoint(0, 0), c = v.AddPoint(0, 4);
+             v.Tools().StartTool(25);
+             v.Click(4, 0, a);
+             v.Click(0, 0, b);
+             v.Click(0, 4, c);
+         },
+         [](Viewport& v) {
+             const TmyObject& bisector = v.table[14];
+             EXPECT_EQ(bisector.Parents[2], 0);
+             EXPECT_EQ(bisector.Parents[3], 13);
+             EXPECT_FALSE(bisector.Undefined);
+             // The bisector of the right angle at (0, 0).
+             EXPECT_NEAR(std::fabs(bisector.PlaneEq.x), std::sqrt(0.5), 1e-5);
+             EXPECT_NEAR(std::fabs(bisector.PlaneEq.y), std::sqrt(0.5), 1e-5);
          }},
         {"a solid makes the intersection line an intersection curve",
          [](Viewport& v) {
@@ -229,6 +341,75 @@ TEST(ToolMachine, ToolsChangeWhatTheyBuildOnTheWay) {
         Viewport v;
         c.run(v);
         c.check(v);
+    }
+}
+
+// Every construction of points, lines, circles and planes, built from picks: it finishes
+// after the picks its tool takes, is defined, and starts with something to see.
+TEST(ToolMachine, EveryConstructionFinishesDefinedAndVisible) {
+    struct Case {
+        const char* name;
+        int tag, value;
+        std::vector<int> picks;  // rows of the scene below
+    };
+    // 11 (0,0,0), 12 (0,0,3), 13 (4,1,0), 14 (1,4,0), 15 the line 11-13, 16 (0,0,1),
+    // 17 the plane 11-13-14, 18 the plane 11-13-16.
+    const Case cases[] = {
+        {"closest point", 13, 0, {14, 15}},
+        {"midpoint of a segment, one pick", 15, 0, {15}},
+        {"midpoint of two points", 15, 0, {11, 13}},
+        {"segment", 21, 0, {11, 13}},
+        {"angle vector", 22, 0, {11}},
+        {"vector by components", 22, 1, {11}},
+        {"parallel line", 23, 0, {14, 15}},
+        {"perpendicular", 24, 0, {11, 12}},
+        {"bisector of three points", 25, 0, {13, 11, 14}},
+        {"common line of two planes", 26, 0, {17, 18}},
+        {"ray", 27, 0, {11, 13}},
+        {"line", 28, 0, {11, 13}},
+        {"tangent from a point to a line, two picks", 29, 0, {12, 15}},
+        {"circle by centre and normal", 31, 0, {11, 12}},
+        {"circle through three points", 32, 0, {11, 13, 14}},
+        {"arc by its start and axis", 33, 0, {13, 11}},
+        {"arc through three points", 34, 0, {11, 13, 14}},
+        {"3-point plane", 41, 0, {11, 13, 14}},
+        {"plane of a point and a line", 42, 0, {12, 15}},
+        {"parallel plane", 43, 0, {12, 17}},
+        {"perpendicular plane, two picks", 44, 0, {12, 15}},
+        {"middle plane of two points", 45, 0, {11, 12}},
+        {"middle plane of two planes", 45, 0, {17, 18}},
+        {"regular pentagon", 46, 5, {11, 12}},
+        {"rectangle", 46, 99, {11, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Viewport v;
+        v.AddPoint(0, 0);
+        v.AddPoint(0, 0, 3);
+        v.AddPoint(4, 1);
+        v.AddPoint(1, 4);
+        const int line = AddObject(v.table, 2, 1, {11, 13});
+        RecomputeRange(v.compute, line, line);
+        v.AddPoint(0, 0, 1);
+        for (const int third : {14, 16}) {
+            const int plane = AddObject(v.table, 4, 1, {11, 13, third});
+            RecomputeRange(v.compute, plane, plane);
+        }
+        ASSERT_TRUE(v.Tools().StartTool(c.tag, c.value));
+        const int row = v.table.LastRow;
+        for (const int pick : c.picks) v.Click(v.table[pick].Pos.x, v.table[pick].Pos.y, pick);
+        const TmyObject& o = v.table[row];
+        EXPECT_EQ(v.history.HistTop, 1);
+        EXPECT_FALSE(o.Undefined);
+        if (o.Kind == 2 || o.Kind == 3) {
+            EXPECT_GT(std::fabs(o.Size), 0.5);
+        }
+        if (o.Kind == 3 && o.SubKind >= 3) {
+            EXPECT_GT(std::fabs(o.Shape3), 0.5);  // an arc's sweep
+        }
+        if (o.Kind == 4) {
+            EXPECT_GE(v.table.RowVerts[size_t(row)].size(), 4u);
+        }
     }
 }
 

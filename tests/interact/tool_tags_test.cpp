@@ -18,6 +18,8 @@ TEST(DecodeToolTag, GivesKindSubtypeAndStartingValues) {
         {28, 0, 2, 1, false, true, 40, 0, 0},     // line: a segment with Return, length 40
         {29, 0, 2, 19, false, false, 0, 0, 0},    // tangent
         {22, 2, 2, 2, false, false, 0, 2, 0},     // vector, mode from the menu item
+        {22, 4, 2, 2, false, false, 0, 4, 0},     // the cross product is the last mode
+        {22, 9, 2, 2, false, false, 0, 4, 0},     // beyond it: the last
         {125, 0, 12, 11, false, false, 0, 0, 0},  // translation
         {129, 0, 12, 15, false, false, 0, 0, 0},  // inversion
         {192, 0, 19, 2, false, false, 0, 0, 0},   // ellipse

@@ -90,6 +90,26 @@ TEST(ViewportDrag, RubberBandFollowsTheMouseFromThePress) {
     EXPECT_FALSE(v.controller.CurrentPress().BoxSelecting);
 }
 
+TEST(ViewportSelection, RubberBandAddsWhatItSelectedInRowOrder) {
+    Viewport v;
+    const int a = v.AddPoint(0, 0), b = v.AddPoint(1, 0), c = v.AddPoint(2, 0);
+    v.AddPoint(3, 0);
+    v.Tools().ToggleSelect(c);
+    PointerEvent e = Viewport::At(MouseButton::Left, 5, 5, -1, {.Shift = true});
+    v.controller.Press(e);
+    EXPECT_TRUE(v.table[c].Marked);  // the band only adds to what was selected
+    // The frame selects the points inside the band while it is drawn.
+    v.table[a].Selected = v.table[b].Selected = true;
+    e.X += 30;
+    v.controller.Move(e);
+    v.controller.Release(e);
+    const Selection& selection = v.Tools().CurrentSelection();
+    EXPECT_EQ(selection.Rows, (std::vector<int>{c, a, b}));
+    EXPECT_EQ(selection.KindCounts[1], 3);
+    EXPECT_FALSE(v.table[c].Marked);
+    EXPECT_FALSE(v.table[14].Selected);
+}
+
 TEST(ViewportWheel, ZoomsOnlyWithCtrl) {
     struct Case {
         Modifiers mods;

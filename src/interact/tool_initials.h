@@ -1,0 +1,13 @@
+// What a new object starts with besides the document's default appearance: the values its
+// tag gives, and the sizes, lengths and ratios that make it visible before it is edited.
+#pragma once
+
+#include "document/object.h"
+#include "interact/tool_tags.h"
+
+namespace varn3d {
+
+// Sets the starting values of the object a tool of `spec` builds.
+void ApplyToolInitials(TmyObject& object, const ToolSpec& spec);
+
+}  // namespace varn3d
