@@ -10,9 +10,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/object_table.h"
+#include "render/draw_style.h"
 #include "render/gl.h"
+#include "render/gl_setup.h"
 #include "render/headless_context.h"
 #include "render/list_context.h"
 #include "render/scene_renderer.h"
@@ -38,8 +41,8 @@ int Add(ObjectTable& t, int kind, int subKind) {
 
 TPos P(double x, double y, double z) { return TPos{float(x), float(y), float(z), 0, 0}; }
 
-// Hexagons and circles on stacked layers, half translucent, some hatched, and lines
-// running through them.
+// Hexagons and circles on stacked layers, half translucent, some hatched, all with their
+// edges, and lines running through them.
 void BuildHeavyPage(ObjectTable& t) {
     for (int i = 0; i < kPolygons; ++i) {
         const int row = Add(t, 4, 6);
@@ -53,6 +56,7 @@ void BuildHeavyPage(ObjectTable& t) {
         TmyObject& o = t[row];
         o.PlaneEq = TPos{0, 0, 1, float(-z), 0};
         o.Style = i % 3 == 0 ? 40 : 10;
+        o.Return = true;  // edges over the fill
         o.Color = TColor{0.2f + 0.004f * i, 0.5f, 0.9f, i % 2 ? 0.4f : 1.f};
     }
     for (int i = 0; i < kCircles; ++i) {
@@ -62,6 +66,7 @@ void BuildHeavyPage(ObjectTable& t) {
         o.Size = 0.4f;
         o.PlaneEq = TPos{0, 0, 1, -2.5f, 0};
         o.Style = i % 2 ? 10 : 1;
+        o.Return = true;
         o.Color = TColor{1, 0.4f, 0.2f, 0.5f};
         TPosType& v = t.RowVerts[size_t(row)];
         for (int k = 0; k <= 32; ++k) {
@@ -81,6 +86,51 @@ void BuildHeavyPage(ObjectTable& t) {
     }
 }
 
+// Every primitive the frame draws, in one list and in the frame's order, with the state
+// the frame gives it (smoothing, hatches, depth writes): the grid and the tick marks
+// (called from their lists), then the axes, the lines and the faces once with depth
+// writes off and once with them on, as the frame's translucency passes draw them.
+GLuint CompileFloor(ObjectTable& table, SceneRenderer& renderer) {
+    ListContext c{table, renderer.Gl(), renderer.View(), false};
+    const auto rowsOf = [&](auto&& draw, auto&& wanted) {
+        for (int row = kFirstObjectRow; row <= table.LastRow; ++row) {
+            if (!wanted(table[row].Kind)) continue;
+            const HatchMask* hatch = HatchPattern(FillCodeOf(table[row]).Fill());
+            if (hatch != nullptr) {
+                glPolygonStipple(hatch->data());
+                glEnable(GL_POLYGON_STIPPLE);
+            }
+            draw(c, row);
+            glDisable(GL_POLYGON_STIPPLE);
+        }
+    };
+    const auto axes = [&] {
+        for (int row = 2; row <= 4; ++row) {
+            EmitLineMain(c, row);
+            glCallList(renderer.Gl()[row].ListEdge);
+        }
+    };
+    const auto lines = [&] { rowsOf(EmitLineMain, [](int kind) { return kind == 2; }); };
+    const auto faces = [&] {
+        rowsOf(EmitCircleMain, [](int kind) { return kind == 3; });
+        rowsOf(EmitPlaneMain, [](int kind) { return kind == 4; });
+    };
+    const GLuint floor = glGenLists(1);
+    glNewList(floor, GL_COMPILE);
+    glCallList(renderer.Gl()[kGridRow].ListMain);
+    ApplySmoothing(SwitchOn(table[1], SceneSwitch::Smooth));  // the grid turned it off
+    glDepthMask(GL_FALSE);
+    axes();
+    lines();
+    faces();
+    glDepthMask(GL_TRUE);
+    faces();
+    axes();
+    lines();
+    glEndList();
+    return floor;
+}
+
 struct Bench {
     std::unique_ptr<HeadlessContext> Context;
     ObjectTable Table;
@@ -95,24 +145,14 @@ struct Bench {
             std::exit(2);
         }
         BuildHeavyPage(Table);
+        SetSwitch(Table[1], SceneSwitch::Marks, true);  // the tick marks and numbers too
         Renderer = std::make_unique<SceneRenderer>(Table);
         Renderer->InitGL();
         Renderer->Resize(kWidth, kHeight);
         Renderer->ApplySceneSettings();
         Renderer->RebuildSceneLists(nullptr);
         Renderer->CompileObjectRows();
-        // The floor: every object's appearance in one list, drawn without passes.
-        ListContext c{Table, Renderer->Gl(), Renderer->View(), false};
-        Floor = glGenLists(1);
-        glNewList(Floor, GL_COMPILE);
-        for (int row = kFirstObjectRow; row <= Table.LastRow; ++row) {
-            switch (Table[row].Kind) {
-                case 2: EmitLineMain(c, row); break;
-                case 3: EmitCircleMain(c, row); break;
-                default: EmitPlaneMain(c, row); break;
-            }
-        }
-        glEndList();
+        Floor = CompileFloor(Table, *Renderer);
     }
 };
 
@@ -121,6 +161,8 @@ Bench& Shared() {
     return bench;
 }
 
+// Both arms clear the same buffers, draw with the frame's camera and wait until the
+// picture is finished.
 void BM_Frame(benchmark::State& state) {
     Bench& b = Shared();
     for (auto _ : state) {
@@ -128,37 +170,49 @@ void BM_Frame(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_SingleListFloor(benchmark::State& state) {
     Bench& b = Shared();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glTranslated(0, 0, -EyeDistance(b.Renderer->View()));
-        glRotatef(300, 1, 0, 0);
-        glRotatef(250, 0, 0, 1);
+        LoadModelview(b.Renderer->View());
         glCallList(b.Floor);
         glFinish();
     }
 }
-BENCHMARK(BM_SingleListFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps each benchmark's time per iteration for the ratio.
+// Repetitions of the two arms run in random interleaved order (see main), so a load
+// that comes and goes on the machine falls on both alike; the warm-up lets the driver
+// compile its state variants first. The time is the CPU time of the drawing thread,
+// which does all the work (see main).
+void Arm(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(0.5)
+        ->MinTime(0.2)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_Frame)->Apply(Arm);
+BENCHMARK(BM_SingleListFloor)->Apply(Arm);
+
+// Keeps each arm's median time per iteration for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                medians_[r.run_name.function_name] = r.GetAdjustedCPUTime();
+            }
+        }
     }
-    double Time(const std::string& name) const {
-        const auto it = times_.find(name);
-        return it == times_.end() ? 0 : it->second;
+    double Median(const std::string& name) const {
+        const auto it = medians_.find(name);
+        return it == medians_.end() ? 0 : it->second;
     }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, double> medians_;
 };
 
 }  // namespace
@@ -166,11 +220,21 @@ private:
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // llvmpipe rasterises on the calling thread: its CPU time is then the whole cost of a
+    // frame, which other work on the machine does not stretch the way it stretches the
+    // wall time of helper threads waiting for a core.
+    setenv("LP_NUM_THREADS", "0", 0);
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Interleaving is the default here; a later flag on the command line still wins.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     varn3d::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double frame = reporter.Time("BM_Frame"), floor = reporter.Time("BM_SingleListFloor");
+    const double frame = reporter.Median("BM_Frame");
+    const double floor = reporter.Median("BM_SingleListFloor");
     if (floor > 0) std::printf("ratio = %.2f\n", frame / floor);
     return 0;
 }

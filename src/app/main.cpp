@@ -1,5 +1,6 @@
-// varn3d: the window. Start-up creates the window with its OpenGL viewport, applies the
-// interface language, shows the window and opens the document named on the command line.
+// varn3d: the window. Start-up creates the window with its OpenGL viewport, reads the
+// settings, applies the interface language, shows the window and opens the document
+// named on the command line.
 #include <QApplication>
 #include <QStringList>
 
@@ -16,6 +17,6 @@ int main(int argc, char** argv) {
     const varn3d::LaunchOptions options = varn3d::ParseLaunchOptions(args.join(' ').toStdString());
     varn3d::MainWindow window(options);
     window.show();
-    window.OpenStartupDocument();
+    window.FinishStartUp();
     return app.exec();
 }

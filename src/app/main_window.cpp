@@ -1,4 +1,4 @@
-// The main window's construction, commands and texts.
+// The main window's construction, start-up and shut-down, commands and texts.
 #include "app/main_window.h"
 
 #include <QAction>
@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,30 +18,36 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
 
 #include "app/checked_url.h"
 #include "app/menu_layout.h"
 #include "app/scene_view.h"
 #include "app/tool_cursors.h"
 #include "app/viewport_input.h"
+#include "app/window_placement.h"
 #include "document/history.h"
 #include "document/reserved_rows.h"
 #include "document/text_tables.h"
 #include "io/document_file.h"
-#include "render/document_file.h"
 #include "render/scene_switches.h"
 
 namespace varn3d {
 namespace {
 
 constexpr const char* kHelpFile = "Varn3D Help.chm";
+constexpr const char* kNewFileName = "New.sgf";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A recent document's menu caption: the path, its own ampersands kept literal.
+QString RecentCaption(const std::string& path) { return Q(path).replace('&', "&&") + "& "; }
 
 struct IconOf {
     const char* Component;
@@ -83,6 +90,7 @@ constexpr SwitchBox kSwitchBoxes[] = {
 MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     : QMainWindow(parent), options_(options) {
     setObjectName("frmMain");
+    ReadStartupSettings();
     setWindowIcon(QIcon(":/icons/app.svg"));
     if (options_.Borderless) setWindowFlag(Qt::FramelessWindowHint);
     BuildMenus();
@@ -94,15 +102,41 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     ConnectCommands();
     input_ = new ViewportInput(*this);
     ApplyLanguage();
-    resize(800, 600);
+    RefreshRecentMenu();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        // An embedded window takes the factory size; only its own window keeps a place.
+        const TmyObject placement = options_.Embedded ? FactoryDefaults() : settings_.Defaults;
+        setGeometry(StartupGeometry(placement, screen->availableGeometry()));
     }
     RefreshTabs();
     RefreshTitle();
 }
 
 MainWindow::~MainWindow() = default;
+
+// The settings come after the factory defaults and before the language is applied; the
+// empty document starts on the user's defaults.
+void MainWindow::ReadStartupSettings() {
+    settingsPath_ = SettingsPathFromEnvironment();
+    settingsProblems_ = ReadSettings(settingsPath_, settings_);
+    language_ = settings_.InterfaceLanguage;
+    ClearDocument(document_, settings_.Defaults);
+}
+
+void MainWindow::WriteSettingsFile() {
+    if (settingsPath_.empty()) return;
+    settings_.InterfaceLanguage = language_;
+    if (const auto problem = WriteSettings(settingsPath_, settings_)) ShowProblems({*problem});
+}
+
+void MainWindow::ShowProblems(const std::vector<FileProblem>& problems) {
+    if (problems.empty()) return;
+    QStringList lines;
+    for (const FileProblem& p : problems) lines << Q(ProblemText(p, language_));
+    QMessageBox box(QMessageBox::Information, "Varn3D", lines.join('\n'), QMessageBox::Ok, this);
+    box.setObjectName("messageBox");
+    box.exec();
+}
 
 QAction* MainWindow::Action(const std::string& component) const {
     const auto it = actions_.find(component);
@@ -315,6 +349,7 @@ void MainWindow::ConnectCommands() {
     });
     connect(layer_, &QSpinBox::valueChanged, this, [this](int layer) {
         document_.Table.CurrentLayer = layer - 1;
+        MarkModified(document_);  // the page keeps its current layer, and no history holds it
         view_->update();
     });
     connect(view_, &SceneView::FrameDrawn, this, [this] {
@@ -415,18 +450,21 @@ bool MainWindow::SaveAs() { return SaveTo(""); }
 // then the document, its history and its modified state are as they were.
 bool MainWindow::SaveTo(std::string path) {
     if (path.empty()) {
-        const QString chosen = QFileDialog::getSaveFileName(
-            this, QString(), QFileInfo(Q(document_.Path)).absolutePath(),
-            "Solid geometry files (*.sgf)");
+        const QString proposed = document_.Path.empty()
+                                     ? QDir(DialogFolder()).filePath(kNewFileName)
+                                     : Q(document_.Path);
+        const QString chosen =
+            QFileDialog::getSaveFileName(this, QString(), proposed, "Solid geometry files (*.sgf)");
         if (chosen.isEmpty()) return false;
         path = chosen.endsWith(".sgf", Qt::CaseInsensitive) ? chosen.toStdString()
                                                              : (chosen + ".sgf").toStdString();
     }
-    if (!SaveDocument(document_, path).Done) {
-        Show(MessageId::CannotSaveFile);
+    const FileOutcome saved = SaveDocument(document_, path);
+    if (!saved.Done) {
+        ShowProblems(saved.Problems);
         return false;
     }
-    document_.Path = path;
+    RememberRecent(path, true);
     DocumentReplaced();  // saving removed the deleted rows
     return true;
 }
@@ -437,9 +475,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    WriteSettingsFile();
 }
 
-void MainWindow::OpenStartupDocument() {
+void MainWindow::FinishStartUp() {
+    ShowProblems(std::exchange(settingsProblems_, {}));
     if (options_.Path.empty()) return;
     const QString path = Q(options_.Path);
     if (!QFileInfo(path).isFile()) {
@@ -452,28 +492,62 @@ void MainWindow::OpenStartupDocument() {
 }
 
 bool MainWindow::OpenPath(const QString& path) {
-    const OpenResult result = OpenDocumentFile(path.toStdString(), document_, document_.Table[8]);
-    for (const FileProblem& p : result.Problems) {
-        QMessageBox box(QMessageBox::Information, "Varn3D", Q(ProblemText(p, language_)),
-                        QMessageBox::Ok, this);
-        box.exec();
+    const std::string file = QFileInfo(path).absoluteFilePath().toStdString();
+    const FileOutcome outcome = LoadDocument(document_, file, settings_.Defaults, false);
+    if (outcome.Done) {
+        RememberRecent(file, false);
+        DocumentReplaced();
     }
-    if (result.Opened) DocumentReplaced();
-    return result.Opened;
+    ShowProblems(outcome.Problems);
+    return outcome.Done;
+}
+
+void MainWindow::OpenRecent(const QString& path) {
+    if (!options_.ReadOnly && !ConfirmDiscard(document_, *this)) return;
+    OpenPath(path);
 }
 
 void MainWindow::OpenFromDialog() {
     if (!options_.ReadOnly && !ConfirmDiscard(document_, *this)) return;
-    const QString folder = QFileInfo(Q(document_.Path)).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(this, QString(), folder,
+    const QString path = QFileDialog::getOpenFileName(this, QString(), DialogFolder(),
                                                       "Solid geometry files (*.sgf)");
     if (!path.isEmpty()) OpenPath(path);
 }
 
+void MainWindow::RememberRecent(const std::string& path, bool skipIfFirst) {
+    AddRecent(settings_.Recent, path, skipIfFirst);
+    RefreshRecentMenu();
+}
+
+// The recent documents are the last items of the File menu.
+void MainWindow::RefreshRecentMenu() {
+    QMenu* file = Menu("menFile");
+    for (QAction* action : recentActions_) {
+        file->removeAction(action);
+        action->deleteLater();  // one of them may be the item being chosen
+    }
+    recentActions_.clear();
+    if (settings_.Recent.empty()) return;
+    recentActions_.push_back(file->addSeparator());
+    for (size_t i = 0; i < settings_.Recent.size(); ++i) {
+        const QString path = Q(settings_.Recent[i]);
+        QAction* action = file->addAction(RecentCaption(settings_.Recent[i]));
+        action->setObjectName(QString("menRecent%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+        recentActions_.push_back(action);
+    }
+}
+
+// The document's folder, else that of the most recent document, else the working folder.
+QString MainWindow::DialogFolder() const {
+    std::string known = document_.Path;
+    if (known.empty() && !settings_.Recent.empty()) known = settings_.Recent.front();
+    return known.empty() ? QDir::currentPath() : QFileInfo(Q(known)).absolutePath();
+}
+
 void MainWindow::NewDocument() {
     if (options_.ReadOnly) return;
-    const TmyObject defaults = document_.Table[8];
-    if (ResetDocument(document_, defaults, *this)) DocumentReplaced();
+    if (ResetDocument(document_, settings_.Defaults, *this)) DocumentReplaced();
 }
 
 void MainWindow::PageCommand(const std::string& component) {
@@ -494,6 +568,7 @@ void MainWindow::ViewPreset(char code) {
     ViewState& view = view_->Renderer().View();
     if (!ApplyViewPreset(view, code)) return;
     ViewToSceneRow(view, document_.Table[1]);
+    MarkModified(document_);  // the view is saved with the page, and no history holds it
     view_->update();
 }
 
@@ -510,6 +585,7 @@ void MainWindow::ToggleFullScreen() {
 
 void MainWindow::SceneSwitchChanged(int position, bool on) {
     SetSceneFlag(document_.Table[1], position, on);
+    MarkModified(document_);  // scene settings are saved with the page, and no history holds them
     view_->SceneChanged();
 }
 
@@ -518,6 +594,10 @@ void MainWindow::DocumentReplaced() {
         auto* box = findChild<QCheckBox*>(s.Component);
         const QSignalBlocker block(box);
         box->setChecked(SwitchOn(document_.Table[1], s.Switch));
+    }
+    {
+        const QSignalBlocker block(layer_);
+        layer_->setValue(document_.Table.CurrentLayer + 1);
     }
     view_->SceneChanged();
     RefreshTabs();

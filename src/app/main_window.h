@@ -1,16 +1,19 @@
 // The main window: menus, tool bars, page tabs, layer bar, side panel, hint and status
-// bars around the viewport; start-up, opening, the save question on close, and the
-// interface texts in the three languages.
+// bars around the viewport; start-up with the settings file, opening and the recent
+// documents, the save question on close, and the interface texts in the three languages.
 #pragma once
 
 #include <QMainWindow>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/launch_options.h"
 #include "document/language.h"
 #include "document/messenger.h"
 #include "document/pages.h"
+#include "io/file_problem.h"
+#include "io/settings_file.h"
 
 class QAction;
 class QComboBox;
@@ -38,9 +41,12 @@ public:
     SceneView* Viewport() { return view_; }
     ViewportInput* Input() { return input_; }
 
-    // Opens the document named on the command line; a missing one gives a message and
-    // an empty document named after it.
-    void OpenStartupDocument();
+    // Once the window shows: what was wrong with the settings file, then the document
+    // named on the command line (a missing one gives a message and an empty document
+    // named after it).
+    void FinishStartUp();
+
+    const AppSettings& Settings() const { return settings_; }
 
     void Show(MessageId message) override;
     void ShowWithDetail(MessageId message, const QString& detail);
@@ -54,6 +60,9 @@ private:
     bool SaveAs();
     bool SaveTo(std::string path);
 
+    void ReadStartupSettings();
+    void WriteSettingsFile();
+    void ShowProblems(const std::vector<FileProblem>& problems);
     void BuildMenus();
     void BuildToolBars();
     void BuildCentre();
@@ -67,6 +76,10 @@ private:
     void CycleLanguage();
     void OpenFromDialog();
     bool OpenPath(const QString& path);
+    void OpenRecent(const QString& path);
+    void RememberRecent(const std::string& path, bool skipIfFirst);
+    void RefreshRecentMenu();
+    QString DialogFolder() const;
     void NewDocument();
     void PageCommand(const std::string& component);
     void ViewPreset(char code);
@@ -79,6 +92,9 @@ private:
     void OpenHelp();
 
     LaunchOptions options_;
+    AppSettings settings_;
+    std::string settingsPath_;
+    std::vector<FileProblem> settingsProblems_;  // shown once the window is up
     Document document_;
     Language language_ = Language::Simplified;
     SceneView* view_ = nullptr;
@@ -89,6 +105,7 @@ private:
     QSpinBox* layer_ = nullptr;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
+    std::vector<QAction*> recentActions_;  // the separator and the recent documents
 };
 
 }  // namespace varn3d

@@ -1,5 +1,5 @@
-// Opening a document file into a Document for the window and the command line, with the
-// page made current exactly as the window does.
+// Opening a document file for the command line's renderer: the reader the window uses,
+// then the page to draw made current.
 #pragma once
 
 #include <string>
@@ -16,8 +16,8 @@ struct OpenResult {
     PageActivation Activation;
 };
 
-// Reads `path` into a scratch content and replaces `document` only when that succeeds;
-// the current page of the file becomes the working table.
+// `LoadDocument` replacing `document` with the file; the file's current page becomes
+// the working table.
 OpenResult OpenDocumentFile(const std::string& path, Document& document, const TmyObject& defaults);
 
 // Makes page `page` (0-based) of an open document the working table.

@@ -613,7 +613,12 @@ void FramePainter::Run() {
     glDisable(GL_POLYGON_STIPPLE);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(view_.backColor.r, view_.backColor.g, view_.backColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Blending would leave partial alpha along smoothed edges, and whoever composes the
+    // picture (the toolkit, a grab) reads that alpha as translucency: keep it opaque.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     OverlayPass();
@@ -673,6 +678,7 @@ void FramePainter::Run() {
     if (!Selecting() && fs_.constructing) Preview();
     glPopAttrib();
     glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void SceneRenderer::RenderFrame(FrameMode mode, bool advanceFlash) {

@@ -61,6 +61,8 @@ std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height,
 bool HeadlessContext::Init(int width, int height, std::string& error) {
     width_ = width;
     height_ = height;
+    previous_ = {eglGetCurrentDisplay(), eglGetCurrentContext(), eglGetCurrentSurface(EGL_DRAW),
+                 eglGetCurrentSurface(EGL_READ)};
     const auto getDisplay = Proc<PFNEGLGETPLATFORMDISPLAYEXTPROC>("eglGetPlatformDisplayEXT");
     if (getDisplay == nullptr) {
         error = "EGL has no platform displays";
@@ -121,7 +123,11 @@ HeadlessContext::~HeadlessContext() {
         if (framebuffer_ != 0) fb.DeleteFramebuffers(1, &framebuffer_);
         if (colorBuffer_ != 0) fb.DeleteRenderbuffers(1, &colorBuffer_);
         if (depthBuffer_ != 0) fb.DeleteRenderbuffers(1, &depthBuffer_);
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (previous_.Context != EGL_NO_CONTEXT) {
+            eglMakeCurrent(previous_.Display, previous_.Draw, previous_.Read, previous_.Context);
+        } else {
+            eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        }
         eglDestroyContext(display_, context_);
     }
     // The display stays initialised: EGL does not count its users, and another context

@@ -12,7 +12,8 @@ namespace varn3d {
 class HeadlessContext {
 public:
     // A current context with a width × height colour and depth buffer; null with a
-    // reason in `error` when the platform offers none.
+    // reason in `error` when the platform offers none. The context that was current
+    // before is current again once this one goes.
     static std::unique_ptr<HeadlessContext> Create(int width, int height, std::string& error);
     ~HeadlessContext();
     HeadlessContext(const HeadlessContext&) = delete;
@@ -30,6 +31,12 @@ private:
 
     void* display_ = nullptr;
     void* context_ = nullptr;
+    struct Previous {
+        void* Display = nullptr;
+        void* Context = nullptr;
+        void* Draw = nullptr;
+        void* Read = nullptr;
+    } previous_;
     unsigned framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
     int width_ = 0, height_ = 0;
 };

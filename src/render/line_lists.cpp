@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/lines.h"
 #include "render/draw_style.h"
 #include "render/frame_math.h"
 #include "render/list_context.h"
@@ -80,7 +81,7 @@ void EmitThinLine(const ListContext& c, const TmyObject& o, int style, bool arro
 }
 
 // Tubes are drawn in a frame whose origin is the start and whose z axis is the line.
-void TubePiece(double z0, double z1, double r) {
+void TubeSection(double z0, double z1, double r) {
     glBegin(GL_QUAD_STRIP);
     for (int k = 0; k <= 8; ++k) {
         const double a = k * std::numbers::pi / 4;
@@ -114,26 +115,11 @@ void TubeArrow(double tip, double r, double sense) {
     glEnd();
 }
 
-// Pieces of the tube body between start and start + length by style: one piece, dashes,
-// dots, or dash and dot.
+// The tube body between start and start + length: one piece, dashes, dots, or dash and
+// dot by style.
 void TubeBody(int style, double start, double length, double r) {
-    if (length <= 0) return;
-    if (style == 4) return TubePiece(start, start + length, r);
-    struct Pattern {
-        int Period;   // units per repeat
-        int Tail;     // units of the closing piece
-        int Piece[2]; // piece lengths, alternating
-        int Gap;
-    };
-    static const Pattern kPatterns[] = {{8, 5, {5, 5}, 3}, {4, 1, {1, 1}, 3}, {12, 5, {5, 1}, 3}};
-    const Pattern& p = kPatterns[style - 5];
-    const int n = int(std::trunc(length / r)) / p.Period;
-    const double u = length / (p.Period * n + p.Tail);
-    double z = start;
-    for (int i = 0; z < start + length - 1e-9; ++i) {
-        const double piece = p.Piece[i % 2] * u;
-        TubePiece(z, std::min(z + piece, start + length), r);
-        z += piece + p.Gap * u;
+    for (const TubePiece& piece : TubePieces(style, length, r)) {
+        TubeSection(start + piece.Start, start + piece.Start + piece.Length, r);
     }
 }
 

@@ -1,22 +1,38 @@
-// The real window under Xvfb: start-up with a document, the first frame, the texts in
-// each language, and the save question on close.
+// The real window under Xvfb: start-up with a document and with a settings file, the
+// first frame against the headless renderer, the texts in each language, the recent
+// documents, the settings written on close, and the save question on close.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
+#include "geometry/kind_routines.h"
+#include "io/document_file.h"
+#include "render/offscreen.h"
+#include "render/reference_compare.h"
 
 namespace varn3d {
 namespace {
+
+// No window of this binary reads or writes the user's own settings file.
+const QTemporaryDir kPrivateConfig;
+const bool kPrivateConfigSet = setenv("XDG_CONFIG_HOME", qPrintable(kPrivateConfig.path()), 1) == 0;
+
+const std::string kFixtures = VARN3D_FIXTURES;
 
 QApplication& App() {
     static int argc = 1;
@@ -54,18 +70,49 @@ private:
 
 class Window : public ::testing::Test {
 protected:
+    // Every window starts with a settings folder of its own, empty unless a test writes
+    // the file first.
+    void SetUp() override {
+        ASSERT_TRUE(kPrivateConfigSet && config_.isValid());
+        setenv("XDG_CONFIG_HOME", qPrintable(config_.path()), 1);
+    }
     void Start(const LaunchOptions& options = {}) {
         App();
         window_ = std::make_unique<MainWindow>(options);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
-    void TearDown() override {
-        if (!window_) return;
-        ModalAnswer no("askSave", QMessageBox::No);
-        window_->close();
-        window_.reset();
+    void StartWith(const std::string& fixture) {
+        LaunchOptions options;
+        options.Path = kFixtures + "/" + fixture;
+        Start(options);
+        window_->FinishStartUp();
     }
+    void TearDown() override {
+        if (window_) {
+            ModalAnswer no("askSave", QMessageBox::No);
+            window_->close();
+            window_.reset();
+        }
+        setenv("XDG_CONFIG_HOME", qPrintable(kPrivateConfig.path()), 1);
+    }
+
+    QString SettingsFile() const { return config_.filePath("varn3d/Varn3D.ini"); }
+    void WriteSettingsFile(const QByteArray& text) const {
+        ASSERT_TRUE(QDir(config_.path()).mkpath("varn3d"));
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QByteArray ReadSettingsFile() const {
+        QFile file(SettingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QAction* RecentItem(int number) const {
+        return window_->findChild<QAction*>(QString("menRecent%1").arg(number));
+    }
+
+    QTemporaryDir config_;
     std::unique_ptr<MainWindow> window_;
 };
 
@@ -82,6 +129,26 @@ TEST_F(Window, DrawsTheSceneOnStartAndShowsIt) {
     EXPECT_GT(lit, 50);
     const QString saved = QDir::temp().filePath("varn3d_gui_first_frame.png");
     EXPECT_TRUE(window_->grab().save(saved));
+}
+
+// What the toolkit composes (a grab reads the picture with its alpha, as a translucent
+// window would) looks like the command line's headless rendering of the same document.
+TEST_F(Window, ComposedFrameMatchesTheHeadlessRendering) {
+    StartWith("three_objects.sgf");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Viewport()->FramesDrawn() > 0; }, 5000));
+    const QImage shot = window_->Viewport()->grab().toImage();
+    Document document;
+    ASSERT_TRUE(LoadDocument(document, kFixtures + "/three_objects.sgf",
+                             window_->Settings().Defaults, false)
+                    .Done);
+    window_->Viewport()->doneCurrent();  // EGL refuses a thread that holds a GLX context
+    const OffscreenImage headless =
+        RenderOffscreen(document.Table, &StandardKindRoutines(), shot.width(), shot.height());
+    ASSERT_FALSE(headless.Image.isNull()) << headless.Error;
+    const long drawn = testing::DrawnPixels(headless.Image);
+    ASSERT_GT(drawn, 500);
+    EXPECT_LT(testing::DifferentPixels(shot, headless.Image), drawn / 50)
+        << "of " << drawn << " drawn pixels";
 }
 
 TEST_F(Window, MenuCaptionsFollowTheLanguage) {
@@ -106,11 +173,127 @@ TEST_F(Window, MenuCaptionsFollowTheLanguage) {
     EXPECT_FALSE(window_->Action("men71")->isEnabled());  // surfaces come later
 }
 
-TEST_F(Window, ClosingUnchangedAsksNothing) {
+// The language comes from the settings file before any text is shown, and the one in use
+// when the window closes is written back with the recent documents.
+TEST_F(Window, SettingsFileGivesTheLanguageAndIsWrittenOnClose) {
+    struct Case {
+        const char* LanguageLine;  // in the file read; "" for none
+        const char* Edit;          // the caption at start
+        int Switches;
+        const char* Written;  // the language line written; "" for none
+    };
+    const Case cases[] = {{"English", "&Edit", 0, "English"},
+                          {"Taiwan ", " 編輯(&E)", 1, "English"},
+                          {"", " 编辑(&E)", 1, "Taiwan "},
+                          {"English", "&Edit", 1, ""}};
+    const std::string recent = kFixtures + "/three_objects.sgf";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.LanguageLine);
+        QByteArray file = QByteArray::fromStdString(recent) + "\r\nEnd\r\n";
+        if (c.LanguageLine[0] != '\0') file += QByteArray(c.LanguageLine) + "\r\n";
+        WriteSettingsFile(file + "Finish\r\n");
+        Start();
+        EXPECT_EQ(window_->Action("menEdit")->text(), QString::fromUtf8(c.Edit));
+        for (int i = 0; i < c.Switches; ++i) window_->Action("menLanguage")->trigger();
+        EXPECT_TRUE(window_->close());
+        window_.reset();
+        const QByteArray written = ReadSettingsFile();
+        EXPECT_TRUE(written.startsWith(QByteArray::fromStdString(recent) + "\r\nEnd\r\n"));
+        const std::string expected = c.Written;
+        EXPECT_EQ(written.contains("\r\nEnglish\r\n"), expected == "English");
+        EXPECT_EQ(written.contains("\r\nTaiwan \r\n"), expected == "Taiwan ");
+        EXPECT_TRUE(written.endsWith("Finish\r\n"));
+    }
+}
+
+// What is wrong with the settings file is said once the window shows, and a settings
+// file that cannot be written is named when the window closes; neither stops the window.
+TEST_F(Window, SettingsFaultsAreNamed) {
+    WriteSettingsFile("End\r\nPoint 500.00       255  1\r\nEnglish\r\nFinish\r\n");
     Start();
-    ModalAnswer cancel("askSave", QMessageBox::Cancel);
+    EXPECT_EQ(window_->Action("menEdit")->text(), "&Edit");  // the rest was read
+    {
+        ModalAnswer ok("messageBox", QMessageBox::Ok);
+        window_->FinishStartUp();
+        EXPECT_TRUE(ok.Seen());
+        EXPECT_TRUE(ok.Text().contains("Point 500.00")) << ok.Text().toStdString();
+    }
+    ASSERT_TRUE(QFile::remove(SettingsFile()));
+    ASSERT_TRUE(QDir(config_.path()).mkpath("varn3d/Varn3D.ini"));  // a folder in its place
+    ModalAnswer ok("messageBox", QMessageBox::Ok);
     EXPECT_TRUE(window_->close());
-    EXPECT_FALSE(cancel.Seen());
+    EXPECT_TRUE(ok.Seen());
+    EXPECT_TRUE(ok.Text().startsWith("Can't open file " + SettingsFile()));
+}
+
+TEST_F(Window, RecentDocumentsEndTheFileMenuAndOpen) {
+    const std::string first = kFixtures + "/three_objects.sgf";
+    const std::string second = kFixtures + "/two_pages.sgf";
+    WriteSettingsFile(QByteArray::fromStdString(first + "\r\n" + second + "\r\nEnd\r\nFinish\r\n"));
+    Start();
+    const QList<QAction*> items = window_->Menu("menFile")->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items.back(), RecentItem(2));
+    EXPECT_EQ(RecentItem(1)->text(), QString::fromStdString(first) + "& ");
+    EXPECT_EQ(RecentItem(2)->text(), QString::fromStdString(second) + "& ");
+    EXPECT_EQ(RecentItem(3), nullptr);
+
+    RecentItem(2)->trigger();
+    EXPECT_EQ(window_->Doc().Path, second);
+    EXPECT_EQ(window_->Doc().Pages.size(), 2u);
+    // The opened document moves to the top, once.
+    QTest::qWait(0);
+    EXPECT_EQ(window_->Settings().Recent, (std::vector<std::string>{second, first}));
+    EXPECT_EQ(RecentItem(1)->text(), QString::fromStdString(second) + "& ");
+    EXPECT_EQ(RecentItem(3), nullptr);
+}
+
+TEST_F(Window, SavingAddsTheDocumentToTheRecentList) {
+    Start();
+    window_->Action("menPageNew")->trigger();
+    const std::string path = config_.filePath("Saved.sgf").toStdString();
+    window_->Doc().Path = path;
+    window_->Action("menSave")->trigger();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
+    EXPECT_EQ(window_->Settings().Recent, std::vector<std::string>{path});
+    EXPECT_EQ(RecentItem(1)->text(), QString::fromStdString(path) + "& ");
+}
+
+TEST_F(Window, ClosingUnchangedAsksNothing) {
+    for (const char* fixture : {"", "three_objects.sgf", "two_pages.sgf"}) {
+        SCOPED_TRACE(fixture);
+        if (fixture[0] == '\0') {
+            Start();
+        } else {
+            StartWith(fixture);  // opening sets the check boxes without changing anything
+        }
+        ModalAnswer cancel("askSave", QMessageBox::Cancel);
+        EXPECT_TRUE(window_->close());
+        EXPECT_FALSE(cancel.Seen());
+        window_.reset();
+    }
+}
+
+// Changes no history records still make closing ask to save.
+TEST_F(Window, ChangesWithoutHistoryAskOnClose) {
+    struct Case {
+        const char* Name;
+        std::function<void(MainWindow&)> Change;
+    };
+    const Case cases[] = {
+        {"scene check box", [](MainWindow& w) { w.findChild<QCheckBox*>("cheGrid")->toggle(); }},
+        {"layer bar", [](MainWindow& w) { w.findChild<QSpinBox*>("barPage")->setValue(3); }},
+        {"view preset", [](MainWindow& w) { w.Action("menX")->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Start();
+        c.Change(*window_);
+        ModalAnswer no("askSave", QMessageBox::No);
+        EXPECT_TRUE(window_->close());
+        EXPECT_TRUE(no.Seen());
+        window_.reset();
+    }
 }
 
 TEST_F(Window, ClosingChangedAsksAndCancelKeepsTheWindow) {
@@ -122,11 +305,13 @@ TEST_F(Window, ClosingChangedAsksAndCancelKeepsTheWindow) {
         EXPECT_TRUE(cancel.Seen());
         EXPECT_TRUE(window_->isVisible());
     }
+    EXPECT_FALSE(QFile::exists(SettingsFile()));  // a cancelled close writes nothing
     window_->SetLanguage(Language::English);
     ModalAnswer no("askSave", QMessageBox::No);
     EXPECT_TRUE(window_->close());
     EXPECT_TRUE(no.Seen());
     EXPECT_EQ(no.Text(), "Current model has been edited, do you save?");
+    EXPECT_TRUE(QFile::exists(SettingsFile()));
 }
 
 TEST_F(Window, MissingStartupDocumentSaysSo) {
@@ -134,10 +319,11 @@ TEST_F(Window, MissingStartupDocumentSaysSo) {
     options.Path = "/nonexistent/Lesson.sgf";
     Start(options);
     ModalAnswer ok("messageBox", QMessageBox::Ok);
-    window_->OpenStartupDocument();
+    window_->FinishStartUp();
     EXPECT_TRUE(ok.Seen());
     EXPECT_TRUE(ok.Text().contains("/nonexistent/Lesson.sgf"));
     EXPECT_TRUE(window_->windowTitle().contains("Lesson.sgf"));
+    EXPECT_TRUE(window_->Settings().Recent.empty());
 }
 
 TEST_F(Window, ReadOnlyNeverAsksToSave) {

@@ -1,4 +1,5 @@
-// The shell's pieces that need no window: the command line, checked URLs, cursor names.
+// The shell's pieces that need no window: the command line, checked URLs, cursor names,
+// the window's place at start-up.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +9,8 @@
 #include "app/checked_url.h"
 #include "app/launch_options.h"
 #include "app/tool_cursors.h"
+#include "app/window_placement.h"
+#include "document/reserved_rows.h"
 
 namespace varn3d {
 namespace {
@@ -84,6 +87,36 @@ TEST(ToolCursors, EveryCursorHasItsPicture) {
             EXPECT_TRUE(QFile::exists(":/cursors/" + ToolCursorName(n, lang) + ".svg")) << n;
         }
     }
+}
+
+TEST(WindowPlacement, KeptRectangleStaysOnTheScreen) {
+    struct Case {
+        const char* Name;
+        int Left, Top, Width, Height;  // as kept with the defaults
+        QRect Expected;
+    };
+    const QRect screen(0, 0, 1280, 1024);
+    const Case cases[] = {
+        {"factory: centred", 0, 0, 800, 600, QRect(240, 212, 800, 600)},
+        {"kept", 100, 50, 900, 700, QRect(100, 50, 900, 700)},
+        {"off the right and bottom", 5000, 3000, 800, 600, QRect(480, 424, 800, 600)},
+        {"off the left and top", -999, -999, 800, 600, QRect(0, 0, 800, 600)},
+        {"larger than the screen", 10, 10, 9999, 9999, QRect(0, 0, 1280, 1024)},
+        {"too small to use", 10, 10, 5, -3, QRect(10, 10, 320, 240)},
+    };
+    for (const Case& c : cases) {
+        TmyObject defaults = FactoryDefaults();
+        defaults.Parents[20] = c.Left;
+        defaults.Parents[21] = c.Top;
+        defaults.Parents[22] = c.Width;
+        defaults.Parents[23] = c.Height;
+        EXPECT_EQ(StartupGeometry(defaults, screen), c.Expected) << c.Name;
+    }
+    // A screen placed beside another keeps the window on itself.
+    TmyObject defaults = FactoryDefaults();
+    defaults.Parents[20] = 10;
+    defaults.Parents[21] = 10;
+    EXPECT_EQ(StartupGeometry(defaults, QRect(1280, 0, 1024, 768)), QRect(1280, 10, 800, 600));
 }
 
 }  // namespace
