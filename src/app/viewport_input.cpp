@@ -63,13 +63,13 @@ constexpr ValuedCommand kValuedCommands[] = {
 
 // Whether a construction tool of `tag` exists yet.
 bool BuildsSomething(int tag, int value) {
-    const auto spec = DecodeToolTag(tag, value);
-    if (!spec) return false;
+    const auto decoded = DecodeToolTag(tag, value);
+    if (!decoded) return false;
     TmyObject probe;
-    probe.Kind = spec->Kind;
-    probe.SubKind = spec->SubKind;
-    probe.Invert = spec->Invert;
-    probe.Angle = spec->Angle;
+    probe.Kind = decoded->Kind;
+    probe.SubKind = decoded->SubKind;
+    probe.Invert = decoded->Invert;
+    probe.Angle = decoded->Angle;
     return FindToolRule(probe) != nullptr;
 }
 

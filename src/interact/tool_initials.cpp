@@ -56,18 +56,18 @@ void Apply(TmyObject& o, const Initials& k) {
 
 }  // namespace
 
-void ApplyToolInitials(TmyObject& o, const ToolSpec& spec) {
-    o.Invert = spec.Invert;
-    o.Angle = spec.Angle;
-    if (spec.Size != 0) o.Size = spec.Size;
-    if (spec.Width != 0) o.Width = spec.Width;
+void ApplyToolInitials(TmyObject& o, const ToolSpec& decoded) {
+    o.Invert = decoded.Invert;
+    o.Angle = decoded.Angle;
+    if (decoded.Size != 0) o.Size = decoded.Size;
+    if (decoded.Width != 0) o.Width = decoded.Width;
     for (const Initials& k : kInitials) {
-        if (k.Kind != spec.Kind || (k.SubKind != 0 && k.SubKind != spec.SubKind)) continue;
+        if (k.Kind != decoded.Kind || (k.SubKind != 0 && k.SubKind != decoded.SubKind)) continue;
         if (!VariantMatches(k.Which, o)) continue;
         Apply(o, k);
         break;
     }
-    o.Return = o.Return || spec.Return;
+    o.Return = o.Return || decoded.Return;
 }
 
 }  // namespace varn3d

@@ -7,7 +7,7 @@
 
 namespace varn3d {
 
-// Sets the starting values of the object a tool of `spec` builds.
-void ApplyToolInitials(TmyObject& object, const ToolSpec& spec);
+// Sets the starting values of the object the decoded tool builds.
+void ApplyToolInitials(TmyObject& object, const ToolSpec& decoded);
 
 }  // namespace varn3d

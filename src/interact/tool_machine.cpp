@@ -104,25 +104,25 @@ bool ToolMachine::StartTool(int tag, int value, bool fromMenu) {
     if (fromMenu) {
         for (int row = 1; row <= ctx_.Table.LastRow; ++row) ctx_.Table[row].Selected = false;
     }
-    const std::optional<ToolSpec> spec = DecodeToolTag(tag, value);
+    const std::optional<ToolSpec> decoded = DecodeToolTag(tag, value);
     TmyObject probe;
-    if (spec) {
-        probe.Kind = spec->Kind;
-        probe.SubKind = spec->SubKind;
-        ApplyToolInitials(probe, *spec);
+    if (decoded) {
+        probe.Kind = decoded->Kind;
+        probe.SubKind = decoded->SubKind;
+        ApplyToolInitials(probe, *decoded);
     }
-    const ToolRule* rule = spec ? FindToolRule(probe) : nullptr;
-    const std::optional<int> row = rule ? AppendObject(ctx_.Table, spec->Kind, spec->SubKind,
+    const ToolRule* rule = decoded ? FindToolRule(probe) : nullptr;
+    const std::optional<int> row = rule ? AppendObject(ctx_.Table, decoded->Kind, decoded->SubKind,
                                                        ctx_.Messages, {ctx_.LabelsShown})
                                         : std::nullopt;
     if (!row) {
         EndTool();
         return false;
     }
-    ApplyToolInitials(ctx_.Table[*row], *spec);
+    ApplyToolInitials(ctx_.Table[*row], *decoded);
     ctx_.Table[0].Pos = TPos{};
-    state_ = ToolState{.toolKind = spec->Kind,
-                       .toolSubtype = spec->SubKind,
+    state_ = ToolState{.toolKind = decoded->Kind,
+                       .toolSubtype = decoded->SubKind,
                        .toolTag = tag,
                        .toolValue = value,
                        .toolButtonDown = true,

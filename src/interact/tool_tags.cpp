@@ -16,54 +16,54 @@ constexpr int kMinPolygonSides = 3, kMaxPolygonSides = 99;
 constexpr int kLastVectorMode = 4;  // angle, coordinates, sum, difference, cross product
 
 // Tag-specific adjustments.
-void Adjust(ToolSpec& spec) {
-    switch (spec.Tag) {
+void Adjust(ToolSpec& decoded) {
+    switch (decoded.Tag) {
         case kRayTag:
-            spec.SubKind = 1;
-            spec.Invert = true;
-            spec.Size = 20;
+            decoded.SubKind = 1;
+            decoded.Invert = true;
+            decoded.Size = 20;
             return;
         case kLineTag:
-            spec.SubKind = 1;
-            spec.Return = true;
-            spec.Size = 40;
+            decoded.SubKind = 1;
+            decoded.Return = true;
+            decoded.Size = 40;
             return;
         case kTangentTag:
-            spec.SubKind = 19;
+            decoded.SubKind = 19;
             return;
         case kVectorTag:
-            spec.Angle = float(std::clamp(spec.Value, 0, kLastVectorMode));
+            decoded.Angle = float(std::clamp(decoded.Value, 0, kLastVectorMode));
             return;
         case kPolygonTag:
-            if (spec.Value == kPolygonByVertices) return;
-            spec.Invert = true;
-            spec.Width =
-                spec.Value == kRectangleCode
+            if (decoded.Value == kPolygonByVertices) return;
+            decoded.Invert = true;
+            decoded.Width =
+                decoded.Value == kRectangleCode
                     ? float(kRectangleCode)
-                    : float(100 + std::clamp(spec.Value, kMinPolygonSides, kMaxPolygonSides));
+                    : float(100 + std::clamp(decoded.Value, kMinPolygonSides, kMaxPolygonSides));
             return;
         default:
             break;
     }
-    if (spec.Kind == 11 && spec.Tag > kFirstMeasurementSubMenu) spec.SubKind = spec.Value;
-    if (spec.Tag >= kFirstTransformTag && spec.Tag <= kLastTransformTag) {
-        spec.SubKind += kTransformShift;
+    if (decoded.Kind == 11 && decoded.Tag > kFirstMeasurementSubMenu) decoded.SubKind = decoded.Value;
+    if (decoded.Tag >= kFirstTransformTag && decoded.Tag <= kLastTransformTag) {
+        decoded.SubKind += kTransformShift;
     }
 }
 
 }  // namespace
 
 std::optional<ToolSpec> DecodeToolTag(int tag, int value) {
-    ToolSpec spec;
-    spec.Tag = tag;
-    spec.Value = value;
-    spec.Kind = tag / 10;
-    spec.SubKind = tag % 10;
+    ToolSpec decoded;
+    decoded.Tag = tag;
+    decoded.Value = value;
+    decoded.Kind = tag / 10;
+    decoded.SubKind = tag % 10;
     if (tag <= 0) return std::nullopt;
-    Adjust(spec);
-    if (spec.Kind < 1 || spec.Kind > kKindCount) return std::nullopt;
-    if (spec.SubKind < 1 || spec.SubKind > kSubKindCount) return std::nullopt;
-    return spec;
+    Adjust(decoded);
+    if (decoded.Kind < 1 || decoded.Kind > kKindCount) return std::nullopt;
+    if (decoded.SubKind < 1 || decoded.SubKind > kSubKindCount) return std::nullopt;
+    return decoded;
 }
 
 }  // namespace varn3d

@@ -25,10 +25,10 @@ void SetupLight(const Light& light) {
 
 void SetupMaterial(GLenum face, GLfloat specular) {
     const GLfloat white[] = {1, 1, 1, 0};
-    const GLfloat spec[] = {specular, specular, specular, 0};
+    const GLfloat highlight[] = {specular, specular, specular, 0};
     glMaterialfv(face, GL_AMBIENT, white);
     glMaterialfv(face, GL_DIFFUSE, white);
-    glMaterialfv(face, GL_SPECULAR, spec);
+    glMaterialfv(face, GL_SPECULAR, highlight);
     glMaterialf(face, GL_SHININESS, 30);
 }
 

@@ -32,15 +32,15 @@ TEST(DecodeToolTag, GivesKindSubtypeAndStartingValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        const auto spec = DecodeToolTag(c.tag, c.value);
-        ASSERT_TRUE(spec.has_value());
-        EXPECT_EQ(spec->Kind, c.kind);
-        EXPECT_EQ(spec->SubKind, c.subKind);
-        EXPECT_EQ(spec->Invert, c.invert);
-        EXPECT_EQ(spec->Return, c.ret);
-        EXPECT_EQ(spec->Size, c.size);
-        EXPECT_EQ(spec->Angle, c.angle);
-        EXPECT_EQ(spec->Width, c.width);
+        const auto decoded = DecodeToolTag(c.tag, c.value);
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(decoded->Kind, c.kind);
+        EXPECT_EQ(decoded->SubKind, c.subKind);
+        EXPECT_EQ(decoded->Invert, c.invert);
+        EXPECT_EQ(decoded->Return, c.ret);
+        EXPECT_EQ(decoded->Size, c.size);
+        EXPECT_EQ(decoded->Angle, c.angle);
+        EXPECT_EQ(decoded->Width, c.width);
     }
 }
 
