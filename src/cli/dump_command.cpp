@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "document/reserved_rows.h"
+#include "cli/open_document.h"
 #include "geometry/kind_routines.h"
 #include "geometry/recompute.h"
-#include "io/document_file.h"
+#include "document/pages.h"
 
 namespace varn3d::cli {
 namespace {
@@ -170,12 +170,6 @@ void DumpPage(Json& json, Document& document) {
     json.End('}');
 }
 
-void Report(const std::vector<FileProblem>& problems) {
-    for (const FileProblem& problem : problems) {
-        std::fprintf(stderr, "varn3d-cli: %s\n", ProblemText(problem, Language::English).c_str());
-    }
-}
-
 }  // namespace
 
 int RunDump(CommandArgs args) {
@@ -185,9 +179,7 @@ int RunDump(CommandArgs args) {
         return 1;
     }
     Document document;
-    const FileOutcome loaded = LoadDocument(document, options->File, FactoryDefaults(), false);
-    Report(loaded.Problems);
-    if (!loaded.Done || !loaded.Problems.empty()) return 2;
+    if (!OpenDocument(options->File, document, Repairs::Refuse)) return 2;
     const int pages = int(document.Pages.size());
     if (options->Page && *options->Page > pages) {
         std::fprintf(stderr, "varn3d-cli: the document has no page %d\n", *options->Page);
@@ -199,7 +191,7 @@ int RunDump(CommandArgs args) {
     json.Begin('[');
     for (int page = 0; page < pages; ++page) {
         if (options->Page && *options->Page != page + 1) continue;
-        if (page != document.CurrentPage) SwitchPage(document, page);
+        ShowPage(document, page);
         DumpPage(json, document);
     }
     json.End(']');

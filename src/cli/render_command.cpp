@@ -11,9 +11,8 @@
 #ifndef VARN3D_NO_RENDER
 #include <QGuiApplication>
 
-#include "document/reserved_rows.h"
+#include "cli/open_document.h"
 #include "geometry/kind_routines.h"
-#include "render/document_file.h"
 #include "render/offscreen.h"
 #endif
 
@@ -85,14 +84,7 @@ int Render(const RenderOptions& options) {
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     Document document;
-    const OpenResult opened = OpenDocumentFile(options.Input, document, FactoryDefaults());
-    if (!opened.Opened) {
-        for (const FileProblem& p : opened.Problems) {
-            std::fprintf(stderr, "varn3d-cli: %s\n", ProblemText(p, Language::English).c_str());
-        }
-        if (opened.Problems.empty()) std::fprintf(stderr, "varn3d-cli: cannot read %s\n", options.Input.c_str());
-        return 2;
-    }
+    if (!OpenDocument(options.Input, document, Repairs::Accept)) return 2;
     if (options.Page > 0 && !ShowPage(document, options.Page - 1)) {
         std::fprintf(stderr, "varn3d-cli: the document has no page %d\n", options.Page);
         return 2;

@@ -195,6 +195,12 @@ std::optional<PageActivation> SwitchPage(Document& document, int to) {
     return ActivatePage(document);
 }
 
+bool ShowPage(Document& document, int page) {
+    if (page < 0 || page >= int(document.Pages.size())) return false;
+    if (page != document.CurrentPage) SwitchPage(document, page);
+    return true;
+}
+
 namespace {
 
 // Stores the working page and adds an empty slot after the others, made current; false

@@ -75,6 +75,10 @@ PageActivation ActivatePage(Document& document);
 // Stores the current page and makes page `to` current; nothing when `to` is no other page.
 std::optional<PageActivation> SwitchPage(Document& document, int to);
 
+// Makes page `page` (0-based) the working table, switching only when it is not already;
+// false when the document has no such page.
+bool ShowPage(Document& document, int page);
+
 // The page commands; each does nothing and says so when it is not available. The window
 // drops the display lists and controls of the working table before a command that
 // replaces it, and rebuilds them after. A clone keeps the working table, lists and all.

@@ -6,7 +6,6 @@
 
 #include "geometry/kind_routines.h"
 #include "io/document_file.h"
-#include "render/document_file.h"
 #include "render/offscreen.h"
 #include "render/reference_compare.h"
 #include "render/render_support.h"

@@ -1,0 +1,17 @@
+// Opening the document a command names, with what the reader found said on stderr.
+#pragma once
+
+#include <string>
+
+#include "document/pages.h"
+
+namespace varn3d::cli {
+
+enum class Repairs { Refuse, Accept };
+
+// Loads `path` into `document` on the user's factory defaults. Every problem the reader
+// reports goes to stderr; false when the file could not be read, or when it was read only
+// in part and `repairs` refuses that.
+bool OpenDocument(const std::string& path, Document& document, Repairs repairs);
+
+}  // namespace varn3d::cli
