@@ -197,7 +197,7 @@ BENCHMARK(BM_SingleListFloor)->Apply(Arm);
 
 // Keeps each arm's median time per iteration for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
@@ -211,7 +211,7 @@ public:
         return it == medians_.end() ? 0 : it->second;
     }
 
-private:
+  private:
     std::map<std::string, double> medians_;
 };
 

@@ -7,10 +7,10 @@
 namespace varn3d {
 
 struct LaunchOptions {
-    std::string Path;        // the document to open; empty for none
-    bool Embedded = false;   // c
-    bool ReadOnly = false;   // r
-    bool Borderless = false; // f
+    std::string Path;         // the document to open; empty for none
+    bool Embedded = false;    // c
+    bool ReadOnly = false;    // r
+    bool Borderless = false;  // f
     // Embedded mode only:
     bool HideMainToolBars = false;  // m
     bool ToggleStatusBar = false;   // s

@@ -55,12 +55,11 @@ struct IconOf {
 };
 
 constexpr IconOf kIcons[] = {
-    {"menNew", "new"},       {"menOpen", "open"},       {"menSave", "save"},
-    {"menUndo", "undo"},     {"menRedo", "redo"},       {"butPoint", "point"},
-    {"butLine", "line"},     {"butCircle", "circle"},   {"butPlane", "plane"},
-    {"butTxt", "text"},      {"butPen", "pen"},         {"butSize", "size"},
-    {"butJoin", "join"},     {"butMax", "max"},         {"butSpin", "spin"},
-    {"butAll", "all"},       {"butLock", "lock"},       {"butProp", "prop"},
+    {"menNew", "new"},     {"menOpen", "open"},   {"menSave", "save"}, {"menUndo", "undo"},
+    {"menRedo", "redo"},   {"butPoint", "point"}, {"butLine", "line"}, {"butCircle", "circle"},
+    {"butPlane", "plane"}, {"butTxt", "text"},    {"butPen", "pen"},   {"butSize", "size"},
+    {"butJoin", "join"},   {"butMax", "max"},     {"butSpin", "spin"}, {"butAll", "all"},
+    {"butLock", "lock"},   {"butProp", "prop"},
 };
 
 QIcon IconFor(const std::string& component) {
@@ -159,15 +158,16 @@ void MainWindow::BuildMenus() {
         }
         QAction* action = nullptr;
         if (isMenu.count(name)) {
-            QMenu* menu = parent.empty() ? menuBar()->addMenu(Q(name)) : Menu(parent)->addMenu(Q(name));
+            QMenu* menu =
+                parent.empty() ? menuBar()->addMenu(Q(name)) : Menu(parent)->addMenu(Q(name));
             menu->setObjectName(Q(name));
             menus_[name] = menu;
             action = menu->menuAction();
         } else {
             action = Menu(parent)->addAction(IconFor(name), Q(name));
             if (!e.Shortcut.empty()) {
-                action->setShortcut(QKeySequence(QString::fromLatin1(e.Shortcut.data(),
-                                                                     qsizetype(e.Shortcut.size()))));
+                action->setShortcut(QKeySequence(
+                    QString::fromLatin1(e.Shortcut.data(), qsizetype(e.Shortcut.size()))));
             }
         }
         action->setObjectName(Q(name));
@@ -193,8 +193,9 @@ void MainWindow::BuildToolBars() {
     };
     const Bar bars[] = {
         {"tlbMain", {"menNew", "menOpen", "menSave", nullptr, "menUndo", "menRedo"}},
-        {"tlbTools", {"butPoint", "butLine", "butCircle", "butPlane", "butTxt", "butPen",
-                      "butSize", "butJoin"}},
+        {"tlbTools",
+         {"butPoint", "butLine", "butCircle", "butPlane", "butTxt", "butPen", "butSize",
+          "butJoin"}},
         {"tlbShort", {"butMax", "butSpin", "butAll", "butLock", "butProp"}},
     };
     for (const Bar& b : bars) {
@@ -287,7 +288,8 @@ void MainWindow::BuildSidePanel() {
         box->setObjectName(s.Component);
         sceneLayout->addWidget(box);
         const SceneSwitch sw = s.Switch;
-        connect(box, &QCheckBox::toggled, this, [this, sw](bool on) { SceneSwitchChanged(int(sw), on); });
+        connect(box, &QCheckBox::toggled, this,
+                [this, sw](bool on) { SceneSwitchChanged(int(sw), on); });
     }
     for (const char* name : {"butSaveDefault", "butGetDefault"}) {
         auto* button = new QPushButton(scene);
@@ -318,9 +320,8 @@ void MainWindow::ConnectCommands() {
     connect(Action("menRedo"), &QAction::triggered, this, [this] { HistoryCommand(false); });
     connect(Action("menLanguage"), &QAction::triggered, this, &MainWindow::CycleLanguage);
     connect(Action("menHelp"), &QAction::triggered, this, &MainWindow::OpenHelp);
-    connect(Action("menAbout"), &QAction::triggered, this, [this] {
-        QMessageBox::about(this, "Varn3D", QString("Varn3D ") + VARN3D_VERSION);
-    });
+    connect(Action("menAbout"), &QAction::triggered, this,
+            [this] { QMessageBox::about(this, "Varn3D", QString("Varn3D ") + VARN3D_VERSION); });
     for (const char code : {'X', 'Y', 'Z'}) {
         connect(Action(std::string("men") + code), &QAction::triggered, this,
                 [this, code] { ViewPreset(code); });
@@ -329,9 +330,8 @@ void MainWindow::ConnectCommands() {
         connect(Action(name), &QAction::triggered, this, &MainWindow::ToggleFullScreen);
     }
     for (const char* name : {"menLock", "butLock"}) {
-        connect(Action(name), &QAction::toggled, this, [this](bool on) {
-            SceneSwitchChanged(int(SceneSwitch::ViewLocked), on);
-        });
+        connect(Action(name), &QAction::toggled, this,
+                [this](bool on) { SceneSwitchChanged(int(SceneSwitch::ViewLocked), on); });
     }
     connect(Action("menStatus"), &QAction::toggled, statusBar(), &QWidget::setVisible);
     connect(Action("menPages"), &QAction::toggled, tabs_, &QWidget::setVisible);
@@ -342,7 +342,8 @@ void MainWindow::ConnectCommands() {
     });
     for (const char* name : {"menPageNew", "menPageClone", "menPageDelete"}) {
         const std::string component = name;
-        connect(Action(name), &QAction::triggered, this, [this, component] { PageCommand(component); });
+        connect(Action(name), &QAction::triggered, this,
+                [this, component] { PageCommand(component); });
     }
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (SwitchPage(document_, index)) DocumentReplaced();
@@ -354,8 +355,8 @@ void MainWindow::ConnectCommands() {
     });
     connect(view_, &SceneView::FrameDrawn, this, [this] {
         if (SwitchOn(document_.Table[1], SceneSwitch::FrameRate)) {
-            findChild<QDockWidget*>("pnlProp")
-                ->setWindowTitle(QString(" %1 fps").arg(view_->Renderer().Fps()));
+            findChild<QDockWidget*>("pnlProp")->setWindowTitle(
+                QString(" %1 fps").arg(view_->Renderer().Fps()));
         }
     });
 }
@@ -380,8 +381,10 @@ void MainWindow::ApplyCaption(const std::string& component, const QString& text)
     }
     QWidget* widget = findChild<QWidget*>(Q(component));
     if (widget == nullptr) return;
-    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
     else if (auto* tabs = qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget())) {
         tabs->setTabText(tabs->indexOf(widget), text);
     }
@@ -404,9 +407,15 @@ void MainWindow::ApplyLanguage() {
     for (const CaptionEntry& e : CaptionTable()) {
         const QString text = Q(PickText(language_, e.Text));
         switch (e.Property) {
-            case CaptionProperty::Caption: ApplyCaption(e.Component, text); break;
-            case CaptionProperty::Hint: ApplyHint(e.Component, text); break;
-            case CaptionProperty::Item: objectKinds_->addItem(text); break;
+            case CaptionProperty::Caption:
+                ApplyCaption(e.Component, text);
+                break;
+            case CaptionProperty::Hint:
+                ApplyHint(e.Component, text);
+                break;
+            case CaptionProperty::Item:
+                objectKinds_->addItem(text);
+                break;
         }
     }
     view_->setCursor(ToolCursor(kDefaultCursor, language_));
@@ -432,13 +441,17 @@ void MainWindow::ShowWithDetail(MessageId message, const QString& detail) {
 }
 
 SaveAnswer MainWindow::AskToSave() {
-    QMessageBox box(QMessageBox::Question, "Varn3D", Q(PickText(language_, MessageText(MessageId::AskSave))),
+    QMessageBox box(QMessageBox::Question, "Varn3D",
+                    Q(PickText(language_, MessageText(MessageId::AskSave))),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setObjectName("askSave");
     switch (box.exec()) {
-        case QMessageBox::Yes: return SaveAnswer::Yes;
-        case QMessageBox::No: return SaveAnswer::No;
-        default: return SaveAnswer::Cancel;
+        case QMessageBox::Yes:
+            return SaveAnswer::Yes;
+        case QMessageBox::No:
+            return SaveAnswer::No;
+        default:
+            return SaveAnswer::Cancel;
     }
 }
 
@@ -457,7 +470,7 @@ bool MainWindow::SaveTo(std::string path) {
             QFileDialog::getSaveFileName(this, QString(), proposed, "Solid geometry files (*.sgf)");
         if (chosen.isEmpty()) return false;
         path = chosen.endsWith(".sgf", Qt::CaseInsensitive) ? chosen.toStdString()
-                                                             : (chosen + ".sgf").toStdString();
+                                                            : (chosen + ".sgf").toStdString();
     }
     const FileOutcome saved = SaveDocument(document_, path);
     if (!saved.Done) {

@@ -29,7 +29,7 @@ class ViewportInput;
 
 class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(const LaunchOptions& options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -51,10 +51,10 @@ public:
     void Show(MessageId message) override;
     void ShowWithDetail(MessageId message, const QString& detail);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     SaveAnswer AskToSave() override;
     bool Save() override;
     bool SaveAs();

@@ -63,25 +63,34 @@ struct Key {
 };
 
 constexpr std::array kShortcuts = {
-    Key{"menNew", "Ctrl+N"},         Key{"menOpen", "Ctrl+O"},
-    Key{"menSave", "Ctrl+S"},        Key{"menUndo", "Ctrl+Z"},
-    Key{"menRedo", "Ctrl+Y"},        Key{"menObjCopy", "Ctrl+C"},
-    Key{"menObjPaste", "Ctrl+V"},    Key{"menObjDel", "Del"},
-    Key{"menMax", "Shift+Esc"},      Key{"menSelDad", "Alt+Up"},
-    Key{"menSelSon", "Alt+Down"},    Key{"menTraceDel", "Esc"},
-    Key{"menFont", "Shift+Ctrl+T"},  Key{"men112", "Shift+Ctrl+P"},
-    Key{"men111", "Alt+="},          Key{"menX", "X"},
-    Key{"menY", "Y"},                Key{"menZ", "Z"},
-    Key{"menLock", "L"},             Key{"menHelp", "F1"},
+    Key{"menNew", "Ctrl+N"},
+    Key{"menOpen", "Ctrl+O"},
+    Key{"menSave", "Ctrl+S"},
+    Key{"menUndo", "Ctrl+Z"},
+    Key{"menRedo", "Ctrl+Y"},
+    Key{"menObjCopy", "Ctrl+C"},
+    Key{"menObjPaste", "Ctrl+V"},
+    Key{"menObjDel", "Del"},
+    Key{"menMax", "Shift+Esc"},
+    Key{"menSelDad", "Alt+Up"},
+    Key{"menSelSon", "Alt+Down"},
+    Key{"menTraceDel", "Esc"},
+    Key{"menFont", "Shift+Ctrl+T"},
+    Key{"men112", "Shift+Ctrl+P"},
+    Key{"men111", "Alt+="},
+    Key{"menX", "X"},
+    Key{"menY", "Y"},
+    Key{"menZ", "Z"},
+    Key{"menLock", "L"},
+    Key{"menHelp", "F1"},
 };
 
 constexpr std::array<std::string_view, 29> kAvailable = {
-    "menFile",     "menEdit",      "menView",       "menConst", "menTrans",
-    "menSize",     "menAnother",   "menNew",        "menOpen",  "menExit",
-    "menPage",     "menPageNew",   "menPageClone",  "menPageDelete", "menPers",
-    "menX",        "menY",         "menZ",          "menMax",   "menStatus",
-    "menTools",    "menPages",     "menLanguage",   "menAbout", "menHelp",
-    "menUndo",     "menRedo",      "menSave",       "menSaveAs",
+    "menFile",      "menEdit",       "menView",  "menConst", "menTrans",    "menSize",
+    "menAnother",   "menNew",        "menOpen",  "menExit",  "menPage",     "menPageNew",
+    "menPageClone", "menPageDelete", "menPers",  "menX",     "menY",        "menZ",
+    "menMax",       "menStatus",     "menTools", "menPages", "menLanguage", "menAbout",
+    "menHelp",      "menUndo",       "menRedo",  "menSave",  "menSaveAs",
 };
 
 std::vector<MenuEntry> Build() {

@@ -80,5 +80,4 @@ void SceneView::paintGL() {
     emit FrameDrawn();
 }
 
-
 }  // namespace varn3d

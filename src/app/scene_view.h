@@ -12,7 +12,7 @@ namespace varn3d {
 
 class SceneView : public QOpenGLWidget {
     Q_OBJECT
-public:
+  public:
     SceneView(ObjectTable& table, QWidget* parent = nullptr);
     ~SceneView() override;
 
@@ -21,15 +21,15 @@ public:
     void SceneChanged();
     int FramesDrawn() const { return frames_; }
 
-signals:
+  signals:
     void FrameDrawn();
 
-protected:
+  protected:
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
 
-private:
+  private:
     void Rebuild();
     // Scene rows and every object row computed again, their lists with them.
     void RebuildLists();

@@ -15,13 +15,13 @@ struct CursorName {
 };
 
 constexpr std::array<CursorName, kToolCursorCount> kCursors = {{
-    {"hDot", false},  {"hLine", false},   {"hCircle", false},  {"hPlane", false},
-    {"hLoca", false}, {"hSolid", false},  {"hFace", false},    {"hBlock", false},
-    {"hFunc", false}, {"hText", false},   {"hVar", false},     {"hSize", false},
-    {"hIterate", false}, {"hTrace", false}, {"hCurve", false}, {"hPath", false},
-    {"hMarker", false}, {"hImage", false}, {"hPen", true},     {"hPen2", true},
-    {"hErase", true}, {"hPaint", false},  {"hLock", true},     {"hDefault", true},
-    {"hAppend", true}, {"hView", false},
+    {"hDot", false},     {"hLine", false},  {"hCircle", false}, {"hPlane", false},
+    {"hLoca", false},    {"hSolid", false}, {"hFace", false},   {"hBlock", false},
+    {"hFunc", false},    {"hText", false},  {"hVar", false},    {"hSize", false},
+    {"hIterate", false}, {"hTrace", false}, {"hCurve", false},  {"hPath", false},
+    {"hMarker", false},  {"hImage", false}, {"hPen", true},     {"hPen2", true},
+    {"hErase", true},    {"hPaint", false}, {"hLock", true},    {"hDefault", true},
+    {"hAppend", true},   {"hView", false},
 }};
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "cli/open_document.h"
+#include "document/pages.h"
 #include "geometry/kind_routines.h"
 #include "geometry/recompute.h"
-#include "document/pages.h"
 
 namespace varn3d::cli {
 namespace {

@@ -21,14 +21,21 @@ struct KindDefaults {
 // solids, curves and surfaces each have their own size and colour.
 KindDefaults DefaultsFor(const TmyObject& scene, int kind) {
     switch (kind) {
-        case 1: return {scene.RuleX.x, scene.Parents[1], 1};
-        case 2: return {scene.RuleX.y, scene.Parents[2], 1};
-        case 3: return {scene.RuleX.z, scene.Parents[3], 1};
-        case 4: return {scene.RuleX.w, scene.Parents[4], 0.4f};
-        case 6: return {scene.RuleY.x, scene.Parents[5], 1};
+        case 1:
+            return {scene.RuleX.x, scene.Parents[1], 1};
+        case 2:
+            return {scene.RuleX.y, scene.Parents[2], 1};
+        case 3:
+            return {scene.RuleX.z, scene.Parents[3], 1};
+        case 4:
+            return {scene.RuleX.w, scene.Parents[4], 0.4f};
+        case 6:
+            return {scene.RuleY.x, scene.Parents[5], 1};
         case 7:
-        case 9: return {scene.RuleY.z, scene.Parents[7], 1};
-        default: return {scene.RuleY.y, scene.Parents[6], 1};
+        case 9:
+            return {scene.RuleY.z, scene.Parents[7], 1};
+        default:
+            return {scene.RuleY.y, scene.Parents[6], 1};
     }
 }
 

@@ -12,7 +12,7 @@ struct ControlPlacement {
 };
 
 class ControlHost {
-public:
+  public:
     virtual ~ControlHost() = default;
     virtual bool HasControl(int row) const = 0;
     // Creates the control of a button or parameter row that has none yet.

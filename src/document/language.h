@@ -14,9 +14,12 @@ struct TextTriple {
 // The member of `text` for `language`.
 inline const std::string& PickText(Language language, const TextTriple& text) {
     switch (language) {
-        case Language::Traditional: return text.Traditional;
-        case Language::English: return text.English;
-        default: return text.Simplified;
+        case Language::Traditional:
+            return text.Traditional;
+        case Language::English:
+            return text.English;
+        default:
+            return text.Simplified;
     }
 }
 

@@ -33,8 +33,8 @@ ControlPlacement SliderPlacement(const TmyObject& o, int row, int layer,
                                  const ControlHost& controls) {
     ControlPlacement p;
     p.Left = Round(o.Pos.x) + o.TagScreenX;
-    p.Top = Round(o.Pos.y) - o.TagScreenY - controls.SliderHeight(row) - controls.ClientOffsetY() +
-            12;
+    p.Top =
+        Round(o.Pos.y) - o.TagScreenY - controls.SliderHeight(row) - controls.ClientOffsetY() + 12;
     p.Width = o.TraceLen + 8;
     p.Height = 8;
     p.Visible = o.ObjShow[layer] && o.Trace;

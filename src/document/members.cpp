@@ -17,15 +17,18 @@ int MemberOwner(const ObjectTable& table, int row) {
     if (!table.IsRow(row)) return 0;
     const TmyObject& o = table[row];
     int owner = 0;
-    if (IsGeneratedMember(o)) owner = o.Parents[0];
-    else if (IsIntersectionMember(o)) owner = o.Parents[2];
+    if (IsGeneratedMember(o))
+        owner = o.Parents[0];
+    else if (IsIntersectionMember(o))
+        owner = o.Parents[2];
     return owner >= kFirstObjectRow && owner < row ? owner : 0;
 }
 
 int IntersectionMemberCount(const ObjectTable& table, int owner) {
     // Shape3 comes from files: a huge or NaN count must not reach the conversion.
     const float listed = table[owner].Shape3;
-    const int limit = listed > 0 ? owner + static_cast<int>(std::min(listed, float(kTableRows))) : owner;
+    const int limit =
+        listed > 0 ? owner + static_cast<int>(std::min(listed, float(kTableRows))) : owner;
     int count = 0;
     for (int row = owner + 1; row <= limit && row <= table.LastRow; ++row) {
         const TmyObject& o = table[row];

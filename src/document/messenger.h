@@ -7,7 +7,7 @@
 namespace varn3d {
 
 class Messenger {
-public:
+  public:
     virtual ~Messenger() = default;
     virtual void Show(MessageId message) = 0;
 };

@@ -18,11 +18,15 @@ std::string Cycled(std::string letter, int round) {
 
 std::string Candidate(int kind, int n) {
     switch (kind) {
-        case 1: return Cycled(std::string(1, char('A' + n % 26)), n / 26);
-        case 3: return "O_" + std::to_string(n + 1);
+        case 1:
+            return Cycled(std::string(1, char('A' + n % 26)), n / 26);
+        case 3:
+            return "O_" + std::to_string(n + 1);
         case 4:
-        case 18: return Cycled(std::string(kGreek[n % 24]), n / 24);
-        default: return Cycled(std::string(1, char('a' + n % 26)), n / 26);
+        case 18:
+            return Cycled(std::string(kGreek[n % 24]), n / 24);
+        default:
+            return Cycled(std::string(1, char('a' + n % 26)), n / 26);
     }
 }
 

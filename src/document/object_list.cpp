@@ -26,7 +26,8 @@ const std::string& ShownKindName(const TmyObject& o, Language language) {
         if (std::lround(o.Width) == 99) return PickText(language, kRectangle);
         return PickText(language, o.Invert ? kRegularPolygon : kPolygon);
     }
-    if (o.Kind == 6 && o.SubKind == 3) return PickText(language, o.Style < 6 ? kPolyhedron : kCuboid);
+    if (o.Kind == 6 && o.SubKind == 3)
+        return PickText(language, o.Style < 6 ? kPolyhedron : kCuboid);
     return KindName(language, o.Kind, o.SubKind);
 }
 

@@ -17,13 +17,22 @@ inline constexpr int kNamedReservedRows = 7;  // rows 1..7 have fixed names
 // Messages shown to the user. A new member needs its key in kMessageKeys at the same
 // position and a row in res/messages.tsv.
 enum class MessageId {
-    ObjectLimit, CannotOpenFile, CannotSaveFile, FileDamaged, PageLimit, PictureMissing,
-    PictureUnreadable, PictureTooLarge, DocumentNotFound, AskSave, AskDeletePage
+    ObjectLimit,
+    CannotOpenFile,
+    CannotSaveFile,
+    FileDamaged,
+    PageLimit,
+    PictureMissing,
+    PictureUnreadable,
+    PictureTooLarge,
+    DocumentNotFound,
+    AskSave,
+    AskDeletePage
 };
 inline constexpr std::array<std::string_view, 11> kMessageKeys = {
-    "ObjectLimit", "CannotOpenFile", "CannotSaveFile", "FileDamaged", "PageLimit",
-    "PictureMissing", "PictureUnreadable", "PictureTooLarge", "DocumentNotFound", "AskSave",
-    "AskDeletePage"};
+    "ObjectLimit",      "CannotOpenFile", "CannotSaveFile",    "FileDamaged",
+    "PageLimit",        "PictureMissing", "PictureUnreadable", "PictureTooLarge",
+    "DocumentNotFound", "AskSave",        "AskDeletePage"};
 
 enum class CaptionProperty { Caption, Hint, Item };
 

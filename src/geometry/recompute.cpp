@@ -28,10 +28,21 @@ bool TransformedImage(int kind, int subKind) {
 // Kinds whose routines keep their geometry when only the lists are to be rebuilt.
 bool HonoursListsOnly(int kind, int subKind) {
     switch (kind) {
-        case 1: case 2: case 3: case 5: case 7: case 9: case 15: case 16: case 18: case 19:
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 7:
+        case 9:
+        case 15:
+        case 16:
+        case 18:
+        case 19:
             return true;
-        case 17: return subKind != 2;
-        default: return false;
+        case 17:
+            return subKind != 2;
+        default:
+            return false;
     }
 }
 
@@ -43,7 +54,7 @@ KindRoutine RoutineFor(const ComputeContext& context, int row) {
     switch (o.Kind) {
         case 8:  // only the marks that carry a value
             return o.SubKind == 4 || o.SubKind == 5 || o.SubKind == 7 ? routines.ByKind[8]
-                                                                       : nullptr;
+                                                                      : nullptr;
         case 9: {
             const bool baseImplicit = table.IsRow(o.BaseRow) && table[o.BaseRow].SubKind == 13;
             return o.SubKind == 13 || baseImplicit ? routines.ImplicitSurface : routines.ByKind[9];
@@ -52,10 +63,13 @@ KindRoutine RoutineFor(const ComputeContext& context, int row) {
             const int layer = std::clamp(table.CurrentLayer, 0, kLayerCount - 1);
             return o.ObjShow[layer] ? routines.ByKind[kIterationKind] : nullptr;
         }
-        case 17: return o.SubKind == 2 ? routines.ThreeView : routines.ByKind[17];
+        case 17:
+            return o.SubKind == 2 ? routines.ThreeView : routines.ByKind[17];
         case 12:  // a transformation definition only names objects
-        case 20: return nullptr;
-        default: return routines.ByKind[o.Kind];
+        case 20:
+            return nullptr;
+        default:
+            return routines.ByKind[o.Kind];
     }
 }
 
@@ -88,7 +102,8 @@ void RecomputeRange(ComputeContext& context, int first, int last, bool listsOnly
         UpdateBaseRow(table, row);
         const KindRoutine routine = RoutineFor(context, row);
         if (!routine) continue;
-        const bool rowListsOnly = listsOnly && HonoursListsOnly(table[row].Kind, table[row].SubKind);
+        const bool rowListsOnly =
+            listsOnly && HonoursListsOnly(table[row].Kind, table[row].SubKind);
         routine(context, row, rowListsOnly);
         if (context.Listener) context.Listener->RowRecomputed(row, rowListsOnly);
     }

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "document/embedded_resource.h"
-#include "document/tsv_lines.h"
 #include "document/text_tables.h"
+#include "document/tsv_lines.h"
 #include "interact/tool_table.h"
 
 namespace varn3d {

@@ -45,7 +45,8 @@ void Adjust(ToolSpec& decoded) {
         default:
             break;
     }
-    if (decoded.Kind == 11 && decoded.Tag > kFirstMeasurementSubMenu) decoded.SubKind = decoded.Value;
+    if (decoded.Kind == 11 && decoded.Tag > kFirstMeasurementSubMenu)
+        decoded.SubKind = decoded.Value;
     if (decoded.Tag >= kFirstTransformTag && decoded.Tag <= kLastTransformTag) {
         decoded.SubKind += kTransformShift;
     }

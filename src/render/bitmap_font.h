@@ -9,7 +9,7 @@
 namespace varn3d {
 
 class BitmapFont {
-public:
+  public:
     BitmapFont() = default;
     BitmapFont(const BitmapFont&) = delete;
     BitmapFont& operator=(const BitmapFont&) = delete;
@@ -23,7 +23,7 @@ public:
     // Draws Latin-1 text at the current raster position.
     void Draw(std::string_view text) const;
 
-private:
+  private:
     GLuint base_ = 0;
 };
 

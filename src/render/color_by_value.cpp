@@ -20,9 +20,12 @@ float GreyLevel(int mode, double v, double lo, double hi) {
     const double k = std::trunc(t);
     const double f = t - k;
     switch (mode) {
-        case 3: return v < lo ? 0.f : (v > hi ? 1.f : Clamp01(f));
-        case 4: return Clamp01(v < lo ? 1 - f : f);
-        default: return Clamp01(std::fmod(std::fabs(k), 2.0) == 1 ? f : 1 - f);
+        case 3:
+            return v < lo ? 0.f : (v > hi ? 1.f : Clamp01(f));
+        case 4:
+            return Clamp01(v < lo ? 1 - f : f);
+        default:
+            return Clamp01(std::fmod(std::fabs(k), 2.0) == 1 ? f : 1 - f);
     }
 }
 
@@ -32,12 +35,18 @@ TColor HueRamp(double v, double range, float alpha) {
     if (range == 0) return TColor{1, 0, 0, alpha};
     const double s = range / 6, a = std::fabs(v), e = 6 * a / range;
     double r, g, b;
-    if (a <= s) r = 1, g = e, b = 0;
-    else if (a <= 2 * s) r = 2 - e, g = 1, b = 0;
-    else if (a <= 3 * s) r = 0, g = 1, b = e - 2;
-    else if (a <= 4 * s) r = 0, g = 4 - e, b = 1;
-    else if (a <= 5 * s) r = e - 4, g = 0, b = 1;
-    else r = 1, g = 0, b = 6 - e;
+    if (a <= s)
+        r = 1, g = e, b = 0;
+    else if (a <= 2 * s)
+        r = 2 - e, g = 1, b = 0;
+    else if (a <= 3 * s)
+        r = 0, g = 1, b = e - 2;
+    else if (a <= 4 * s)
+        r = 0, g = 4 - e, b = 1;
+    else if (a <= 5 * s)
+        r = e - 4, g = 0, b = 1;
+    else
+        r = 1, g = 0, b = 6 - e;
     return TColor{Clamp01(r), Clamp01(g), Clamp01(b), alpha};
 }
 

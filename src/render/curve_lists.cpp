@@ -28,9 +28,8 @@ void CompileCurveLists(ListContext& c, int row) {
     const float width = LineWidthOf(o.Width);
     CompileMainList(c, row, [&] { EmitCurve(c, row, o.Style % 10, o.Color, width); });
     CompileList(c.Gl.Ensure(row, ListSlot::Hidden), [&] { EmitCurve(c, row, 1, o.Color, width); });
-    CompileList(c.Gl.Ensure(row, ListSlot::High), [&] {
-        EmitCurve(c, row, -1, c.Highlight(), width + c.HighlightExtra());
-    });
+    CompileList(c.Gl.Ensure(row, ListSlot::High),
+                [&] { EmitCurve(c, row, -1, c.Highlight(), width + c.HighlightExtra()); });
 }
 
 }  // namespace varn3d

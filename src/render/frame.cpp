@@ -18,15 +18,20 @@
 namespace varn3d {
 
 class FramePainter {
-public:
+  public:
     FramePainter(SceneRenderer& r, FrameMode mode, bool advanceFlash)
-        : r_(r), t_(r.table_), gl_(r.gl_), view_(r.view_), fs_(r.frame_), 
-          mode_(mode), advanceFlash_(advanceFlash),
+        : r_(r),
+          t_(r.table_),
+          gl_(r.gl_),
+          view_(r.view_),
+          fs_(r.frame_),
+          mode_(mode),
+          advanceFlash_(advanceFlash),
           layer_(std::clamp(r.table_.CurrentLayer, 0, kLayerCount - 1)) {}
 
     void Run();
 
-private:
+  private:
     bool Selecting() const { return mode_ == FrameMode::Select; }
     bool On(SceneSwitch f) const { return SwitchOn(t_[1], f); }
     bool AxesShown() const { return On(SceneSwitch::Axes); }
@@ -37,7 +42,9 @@ private:
         if (list != 0) glCallList(list);
     }
     bool InRange(int row) const { return row > 0 && row <= t_.LastRow && row < t_.Capacity(); }
-    bool LayerVisible(const TmyObject& o) const { return o.ObjShow[size_t(layer_)] || view_.showAllLayers; }
+    bool LayerVisible(const TmyObject& o) const {
+        return o.ObjShow[size_t(layer_)] || view_.showAllLayers;
+    }
     bool Visible(const TmyObject& o) const { return LayerVisible(o) || o.Selected; }
     bool Common(int row) const {
         const TmyObject& o = t_[row];
@@ -101,7 +108,7 @@ bool Project(const TPos& p, double& x, double& y, double& z) {
 
 // Draws in window pixels (origin bottom left) until the guard goes.
 class WindowSpace {
-public:
+  public:
     explicit WindowSpace(const ViewState& view) {
         glMatrixMode(GL_PROJECTION);
         glPushMatrix();
@@ -400,17 +407,32 @@ bool FramePainter::LabelAnchor(int row, TPos& anchor) const {
                           (verts[0].z + verts[1].z + verts[2].z) * 0.33f, 0, 0};
             return true;
         case 6:
-        case 13: anchor = o.RuleX; return true;
+        case 13:
+            anchor = o.RuleX;
+            return true;
         case 8: {
             const TmyObject* p = Parent(o);
             if (p == nullptr) return false;
             anchor = p->Pos;
             return true;
         }
-        case 18: anchor = o.RuleY; return true;
-        case 17: anchor = o.Pos; return o.SubKind == 1;
-        case 1: case 5: case 7: case 9: case 15: case 16: case 19: anchor = o.Pos; return true;
-        default: return false;
+        case 18:
+            anchor = o.RuleY;
+            return true;
+        case 17:
+            anchor = o.Pos;
+            return o.SubKind == 1;
+        case 1:
+        case 5:
+        case 7:
+        case 9:
+        case 15:
+        case 16:
+        case 19:
+            anchor = o.Pos;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -419,11 +441,12 @@ void FramePainter::LabelPass() {
         if (row >= 5 && row <= 10) continue;
         const TmyObject& o = t_[row];
         if (o.DelTag != 0 || o.Undefined || Constructed(row)) continue;
-        const bool shown = (o.TagShow[size_t(layer_)] && (o.ObjShow[size_t(layer_)] || o.Selected ||
-                                                           view_.showAllLayers)) ||
+        const bool shown = (o.TagShow[size_t(layer_)] &&
+                            (o.ObjShow[size_t(layer_)] || o.Selected || view_.showAllLayers)) ||
                            (row == 1 && On(SceneSwitch::Origin));
         if (!shown) continue;
-        if (row >= 2 && row <= 4 && (!AxesShown() || (row == 4 && !On(SceneSwitch::AxisZ)))) continue;
+        if (row >= 2 && row <= 4 && (!AxesShown() || (row == 4 && !On(SceneSwitch::AxisZ))))
+            continue;
         if (o.SubKind == 13 && !view_.showAllLayers) {
             const TmyObject* base = InRange(o.BaseRow) ? &t_[o.BaseRow] : nullptr;
             if (base != nullptr && !LayerVisible(*base)) continue;
@@ -517,7 +540,8 @@ void FramePainter::CoordinateGuide(int row) {
 
 void FramePainter::BoxSelect() {
     const double cx = (fs_.boxX1 + fs_.boxX2) / 2.0, cy = (fs_.boxY1 + fs_.boxY2) / 2.0;
-    const double hw = std::abs(fs_.boxX2 - fs_.boxX1) / 2.0, hh = std::abs(fs_.boxY2 - fs_.boxY1) / 2.0;
+    const double hw = std::abs(fs_.boxX2 - fs_.boxX1) / 2.0,
+                 hh = std::abs(fs_.boxY2 - fs_.boxY1) / 2.0;
     for (int row = kFirstObjectRow; row <= t_.LastRow; ++row) {
         TmyObject& o = t_[row];
         if (o.DelTag != 0 || o.NoSel || o.Marked || o.Kind != 1 || !LayerVisible(o)) continue;
@@ -581,7 +605,8 @@ void FramePainter::FlashPass() {
         glDisable(GL_DEPTH_TEST);
         WindowSpace window(view_);
         glLineWidth(4);
-        for (const auto& s : screen) Rect(GL_LINE_LOOP, s[0] - f.Size, s[1] - f.Size, s[0] + f.Size, s[1] + f.Size);
+        for (const auto& s : screen)
+            Rect(GL_LINE_LOOP, s[0] - f.Size, s[1] - f.Size, s[0] + f.Size, s[1] + f.Size);
         glEnable(GL_DEPTH_TEST);
     }
     if (advanceFlash_ && !f.Phase) {
@@ -598,11 +623,21 @@ void FramePainter::Preview() {
     glPointSize(4);
     ListContext c{t_, gl_, view_, true};
     switch (t_[row].Kind) {
-        case 1: EmitPointMain(c, row); break;
-        case 2: EmitLineMain(c, row); break;
-        case 3: EmitCircleMain(c, row); break;
-        case 4: EmitPlaneMain(c, row); break;
-        default: EmitCurveMain(c, row); break;
+        case 1:
+            EmitPointMain(c, row);
+            break;
+        case 2:
+            EmitLineMain(c, row);
+            break;
+        case 3:
+            EmitCircleMain(c, row);
+            break;
+        case 4:
+            EmitPlaneMain(c, row);
+            break;
+        default:
+            EmitCurveMain(c, row);
+            break;
     }
 }
 

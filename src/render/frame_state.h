@@ -30,12 +30,12 @@ struct FrameState {
 
 // Frames per second over windows of a little more than a second.
 class FpsCounter {
-public:
+  public:
     // Counts one frame at `nowMs`; returns true when the read-out changed.
     bool Frame(int64_t nowMs);
     int Fps() const { return fps_; }
 
-private:
+  private:
     int frames_ = 0;
     int64_t windowStart_ = -1;
     int fps_ = 0;

@@ -81,8 +81,10 @@ void LoadModelview(const ViewState& view) {
 void UpdateFog(const ViewState& view, bool fogOn) {
     const double eye = EyeDistance(view);
     const GLfloat color[] = {view.backColor.r, view.backColor.g, view.backColor.b, 1};
-    if (fogOn) glEnable(GL_FOG);
-    else glDisable(GL_FOG);
+    if (fogOn)
+        glEnable(GL_FOG);
+    else
+        glDisable(GL_FOG);
     glFogfv(GL_FOG_COLOR, color);
     glFogi(GL_FOG_MODE, GL_LINEAR);
     glHint(GL_FOG_HINT, GL_DONT_CARE);
@@ -92,8 +94,10 @@ void UpdateFog(const ViewState& view, bool fogOn) {
 
 void ApplySmoothing(bool smooth) {
     for (GLenum cap : {GL_LINE_SMOOTH, GL_POINT_SMOOTH}) {
-        if (smooth) glEnable(cap);
-        else glDisable(cap);
+        if (smooth)
+            glEnable(cap);
+        else
+            glDisable(cap);
     }
     glShadeModel(smooth ? GL_SMOOTH : GL_FLAT);
 }

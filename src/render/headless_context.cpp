@@ -6,6 +6,7 @@
 
 #include "render/gl.h"
 
+// After gl.h: the extension header needs its types.
 #include <GL/glext.h>
 
 namespace varn3d {
@@ -82,9 +83,8 @@ bool HeadlessContext::Init(int width, int height, std::string& error) {
     eglChooseConfig(display, configAttribs, &config, 1, &count);
     const EGLint contextAttribs[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
                                      EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
-    EGLContext context =
-        eglCreateContext(display, count > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT,
-                         contextAttribs);
+    EGLContext context = eglCreateContext(display, count > 0 ? config : EGL_NO_CONFIG_KHR,
+                                          EGL_NO_CONTEXT, contextAttribs);
     if (context == EGL_NO_CONTEXT ||
         !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         error = "no OpenGL compatibility context";

@@ -2,15 +2,14 @@
 // platform drawing into a framebuffer object. Used by the command line and the tests.
 #pragma once
 
+#include <QImage>
 #include <memory>
 #include <string>
-
-#include <QImage>
 
 namespace varn3d {
 
 class HeadlessContext {
-public:
+  public:
     // A current context with a width × height colour and depth buffer; null with a
     // reason in `error` when the platform offers none. The context that was current
     // before is current again once this one goes.
@@ -25,7 +24,7 @@ public:
     // What the framebuffer holds, top row first, opaque.
     QImage ReadImage() const;
 
-private:
+  private:
     HeadlessContext() = default;
     bool Init(int width, int height, std::string& error);
 

@@ -2,9 +2,8 @@
 // onto the background colour, and kept as the row's label texture.
 #pragma once
 
-#include <string>
-
 #include <QImage>
+#include <string>
 
 #include "document/object_table.h"
 #include "render/row_gl.h"

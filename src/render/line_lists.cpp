@@ -23,8 +23,10 @@ Ends EndsOf(const TmyObject& o) {
     Ends e{o.Pos, o.RuleX, TPos{}, 0};
     const double dx = e.B.x - e.A.x, dy = e.B.y - e.A.y, dz = e.B.z - e.A.z;
     e.Length = std::sqrt(dx * dx + dy * dy + dz * dz);
-    if (e.Length > 0) e.Dir = TPos{float(dx / e.Length), float(dy / e.Length), float(dz / e.Length), 0, 0};
-    else e.Dir = TPos{o.PlaneEq.x, o.PlaneEq.y, o.PlaneEq.z, 0, 0};
+    if (e.Length > 0)
+        e.Dir = TPos{float(dx / e.Length), float(dy / e.Length), float(dz / e.Length), 0, 0};
+    else
+        e.Dir = TPos{o.PlaneEq.x, o.PlaneEq.y, o.PlaneEq.z, 0, 0};
     return e;
 }
 

@@ -2,9 +2,8 @@
 // window, and the picture read back.
 #pragma once
 
-#include <string>
-
 #include <QImage>
+#include <string>
 
 #include "document/object_table.h"
 #include "geometry/compute_context.h"

@@ -31,7 +31,8 @@ std::vector<int> HitNames(const std::vector<GLuint>& buffer, GLint records) {
     size_t i = 0;
     for (GLint r = 0; r < records && i + 3 <= buffer.size(); ++r) {
         const GLuint count = buffer[i];
-        if (count > 0 && i + 3 + count <= buffer.size()) names.push_back(int(buffer[i + 2 + count]));
+        if (count > 0 && i + 3 + count <= buffer.size())
+            names.push_back(int(buffer[i + 2 + count]));
         i += 3 + count;
     }
     return names;

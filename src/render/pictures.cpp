@@ -33,9 +33,8 @@ MessageId MessageFor(PictureError error) {
 }
 
 // Decodes and uploads; on any failure the message is shown and the old texture stays.
-bool MakeRowTexture(ObjectTable& table, int row, GlObjects& gl,
-                    const std::vector<uint8_t>& bytes, const std::string& type,
-                    Messenger& messenger) {
+bool MakeRowTexture(ObjectTable& table, int row, GlObjects& gl, const std::vector<uint8_t>& bytes,
+                    const std::string& type, Messenger& messenger) {
     const DecodedPicture picture = DecodePicture(bytes, type);
     if (picture.Error != PictureError::None) {
         messenger.Show(MessageFor(picture.Error));

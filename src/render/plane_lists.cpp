@@ -89,9 +89,8 @@ void CompilePlaneLists(ListContext& c, int row) {
                 [&] { EmitBoundary(c, row, FillCodeOf(o).Edge(), Opaque(o.Color), width); });
     CompileList(c.Gl.Ensure(row, ListSlot::Hidden),
                 [&] { EmitBoundary(c, row, 1, Opaque(o.Color), width); });
-    CompileList(c.Gl.Ensure(row, ListSlot::High), [&] {
-        EmitBoundary(c, row, -1, c.Highlight(), width + c.HighlightExtra());
-    });
+    CompileList(c.Gl.Ensure(row, ListSlot::High),
+                [&] { EmitBoundary(c, row, -1, c.Highlight(), width + c.HighlightExtra()); });
 }
 
 }  // namespace varn3d

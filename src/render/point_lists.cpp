@@ -29,7 +29,8 @@ void DoublePyramid(float r) {
 }
 
 void Cube(float r) {
-    static const int kFaces[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    static const int kFaces[6][3] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                     {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     glBegin(GL_QUADS);
     for (const auto& n : kFaces) {
         glNormal3f(float(n[0]), float(n[1]), float(n[2]));

@@ -19,8 +19,8 @@ bool FullCircle(const TmyObject& o) {
 
 // Measured from the line's first defining point to its second, the stretch a bound point's
 // parameter runs along; the drawn extent differs for the axes, rays and centred lines.
-std::optional<BoundParameters> OnLine(const ProjectionCache& cache, const TmyObject& line,
-                                      double x, double y) {
+std::optional<BoundParameters> OnLine(const ProjectionCache& cache, const TmyObject& line, double x,
+                                      double y) {
     const WindowPoint a = ProjectPoint(cache, line.Param1), b = ProjectPoint(cache, line.RuleZ);
     const double dx = b.X - a.X, dy = b.Y - a.Y;
     if (std::fabs(dx) < 0.5 && std::fabs(dy) < 0.5) return std::nullopt;
@@ -46,8 +46,10 @@ std::optional<BoundParameters> OnPolyline(const ProjectionCache& cache, const Ob
             const double f = span == 0 ? 0 : (alongX ? x - prev.X : y - prev.Y) / span;
             double t = (v[i - 1].w + std::fabs(f * (v[i].w - v[i - 1].w))) / v.back().w;
             const TmyObject& o = table[row];
-            if (FullCircle(o)) t *= 2 * std::numbers::pi;
-            else if (o.Kind == 3 && o.Invert) t *= o.Shape3;
+            if (FullCircle(o))
+                t *= 2 * std::numbers::pi;
+            else if (o.Kind == 3 && o.Invert)
+                t *= o.Shape3;
             return BoundParameters{float(t), std::nullopt};
         }
         prev = cur;
@@ -138,7 +140,8 @@ std::optional<WindowPoint> ProjectObjectPoint(const ProjectionCache& cache,
             if (v.size() <= size_t(kVertex[which])) return std::nullopt;
             return ProjectPoint(cache, v[size_t(kVertex[which])]);
         }
-        default: return ProjectPoint(cache, o.Pos);
+        default:
+            return ProjectPoint(cache, o.Pos);
     }
 }
 
@@ -168,20 +171,25 @@ TPos Unproject(const ProjectionCache& cache, const ViewState& view, const Object
 }
 
 std::optional<BoundParameters> ParameterFromScreen(const ProjectionCache& cache,
-                                                   const ObjectTable& table, int carrier,
-                                                   double x, double y) {
+                                                   const ObjectTable& table, int carrier, double x,
+                                                   double y) {
     if (carrier <= 0 || carrier >= table.Capacity()) return std::nullopt;
     switch (table[carrier].Kind) {
-        case 2: return OnLine(cache, table[carrier], x, y);
+        case 2:
+            return OnLine(cache, table[carrier], x, y);
         case 3:
         case 5:
         case 15:
         case 16:
         case 17:
-        case 19: return OnPolyline(cache, table, carrier, x, y);
-        case 4: return OnPlane(cache, table, carrier, x, y);
-        case 13: return OnIteration(cache, table, carrier, x, y);
-        default: return std::nullopt;
+        case 19:
+            return OnPolyline(cache, table, carrier, x, y);
+        case 4:
+            return OnPlane(cache, table, carrier, x, y);
+        case 13:
+            return OnIteration(cache, table, carrier, x, y);
+        default:
+            return std::nullopt;
     }
 }
 

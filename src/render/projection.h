@@ -49,7 +49,7 @@ struct BoundParameters {
 // The parameters a bound point gets on `carrier` at window (x, y); nothing where the
 // carrier's projection is degenerate or no part of it lies under the mouse.
 std::optional<BoundParameters> ParameterFromScreen(const ProjectionCache& cache,
-                                                   const ObjectTable& table, int carrier,
-                                                   double x, double y);
+                                                   const ObjectTable& table, int carrier, double x,
+                                                   double y);
 
 }  // namespace varn3d

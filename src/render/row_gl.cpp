@@ -8,11 +8,16 @@ namespace {
 
 GLuint& SlotName(RowGl& gl, ListSlot slot) {
     switch (slot) {
-        case ListSlot::Depth: return gl.ListDepth;
-        case ListSlot::Edge: return gl.ListEdge;
-        case ListSlot::High: return gl.ListHigh;
-        case ListSlot::Hidden: return gl.ListHidden;
-        default: return gl.ListMain;
+        case ListSlot::Depth:
+            return gl.ListDepth;
+        case ListSlot::Edge:
+            return gl.ListEdge;
+        case ListSlot::High:
+            return gl.ListHigh;
+        case ListSlot::Hidden:
+            return gl.ListHidden;
+        default:
+            return gl.ListMain;
     }
 }
 
@@ -51,7 +56,8 @@ GLuint GlObjects::NextDrawList(TmyObject& object, int row, bool constructing) {
     if (gl.ListTrace == 0) gl.ListTrace = glGenLists(kTraceSlots + 1);
     if (gl.ListTrace == 0) return main;
     const int length = TraceLength(object);
-    object.TraceSlot = object.TraceSlot >= 1 && object.TraceSlot < length ? object.TraceSlot + 1 : 1;
+    object.TraceSlot =
+        object.TraceSlot >= 1 && object.TraceSlot < length ? object.TraceSlot + 1 : 1;
     return gl.ListTrace + GLuint(object.TraceSlot);
 }
 

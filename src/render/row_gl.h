@@ -23,7 +23,7 @@ struct RowGl {
 };
 
 class GlObjects {
-public:
+  public:
     explicit GlObjects(int rows);
     GlObjects(const GlObjects&) = delete;
     GlObjects& operator=(const GlObjects&) = delete;
@@ -50,7 +50,7 @@ public:
     void DeleteRow(int row);
     void DeleteAll();
 
-private:
+  private:
     std::vector<RowGl> rows_;
 };
 

@@ -34,18 +34,30 @@ struct NumberLayout {
     void Glyph(int glyph, double left, double top) const {
         DrawGlyph(glyph, [&](double gx, double gy) {
             switch (Axis) {
-                case 0: glVertex3d(left + gx, top - gy, 0); break;
-                case 1: glVertex3d(left + gx, top - gy, 0); break;
-                default: glVertex3d(0, left + gx, top - gy); break;
+                case 0:
+                    glVertex3d(left + gx, top - gy, 0);
+                    break;
+                case 1:
+                    glVertex3d(left + gx, top - gy, 0);
+                    break;
+                default:
+                    glVertex3d(0, left + gx, top - gy);
+                    break;
             }
         });
     }
     void Minus(double from, double to, double at) const {
         glBegin(GL_LINES);
         switch (Axis) {
-            case 0: Segment(from, at, 0, to, at, 0); break;
-            case 1: Segment(from, at, 0, to, at, 0); break;
-            default: Segment(0, from, at, 0, to, at); break;
+            case 0:
+                Segment(from, at, 0, to, at, 0);
+                break;
+            case 1:
+                Segment(from, at, 0, to, at, 0);
+                break;
+            default:
+                Segment(0, from, at, 0, to, at);
+                break;
         }
         glEnd();
     }
@@ -72,9 +84,15 @@ void Ticks(int axis, const AxisRange& r) {
     for (int k = r.Low(); k <= r.High(); ++k) {
         if (k == 0) continue;
         switch (axis) {
-            case 0: Segment(k, -0.1, 0, k, 0.1, 0); break;
-            case 1: Segment(-0.1, k, 0, 0.1, k, 0); break;
-            default: Segment(0, -0.1, k, 0, 0.1, k); break;
+            case 0:
+                Segment(k, -0.1, 0, k, 0.1, 0);
+                break;
+            case 1:
+                Segment(-0.1, k, 0, 0.1, k, 0);
+                break;
+            default:
+                Segment(0, -0.1, k, 0, 0.1, k);
+                break;
         }
     }
     glEnd();

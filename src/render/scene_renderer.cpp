@@ -1,11 +1,11 @@
 // The renderer's set-up, scene lists, per-row list dispatch and viewport.
 #include "render/scene_renderer.h"
 
+#include "document/pages.h"
+#include "render/color_by_value.h"
 #include "render/gl_setup.h"
 #include "render/list_context.h"
 #include "render/scene_lists.h"
-#include "document/pages.h"
-#include "render/color_by_value.h"
 #include "render/scene_switches.h"
 
 namespace varn3d {
@@ -16,16 +16,22 @@ using Compiler = void (*)(ListContext&, int);
 // The list compiler of each kind; kinds without one draw nothing yet.
 Compiler CompilerFor(int kind) {
     switch (kind) {
-        case 1: return &CompilePointLists;
-        case 2: return &CompileLineLists;
-        case 3: return &CompileCircleLists;
-        case 4: return &CompilePlaneLists;
+        case 1:
+            return &CompilePointLists;
+        case 2:
+            return &CompileLineLists;
+        case 3:
+            return &CompileCircleLists;
+        case 4:
+            return &CompilePlaneLists;
         case 5:
         case 15:
         case 16:
         case 17:
-        case 19: return &CompileCurveLists;
-        default: return nullptr;
+        case 19:
+            return &CompileCurveLists;
+        default:
+            return nullptr;
     }
 }
 

@@ -18,12 +18,12 @@
 namespace varn3d {
 
 struct PickResult {
-    int Row = -1;               // a row (≥ 1), a pin name (> 1000), or −1
-    std::vector<int> Hits;      // the candidate rows in hit order
+    int Row = -1;           // a row (≥ 1), a pin name (> 1000), or −1
+    std::vector<int> Hits;  // the candidate rows in hit order
 };
 
 class SceneRenderer : public RecomputeListener {
-public:
+  public:
     explicit SceneRenderer(ObjectTable& table);
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -65,7 +65,7 @@ public:
     void SetClock(std::function<int64_t()> clock) { clock_ = std::move(clock); }
     int Fps() const { return fps_.Fps(); }
 
-private:
+  private:
     friend class FramePainter;
 
     ObjectTable& table_;

@@ -2,13 +2,12 @@
 // hexadecimal payload documents embed, and decoding from memory.
 #pragma once
 
+#include <QImage>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QImage>
 
 #include "render/gl.h"
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "support/scratch_folder.h"
 #include "cli/cli_run.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -91,8 +91,8 @@ TEST(CliConvert, DamagedOrUnwritableEndsInExitTwo) {
     EXPECT_EQ(damaged.Status, 2);
     EXPECT_NE(damaged.Err.find("object -12 was left out"), std::string::npos);
     EXPECT_FALSE(fs::exists(out));  // nothing is written that would lose the damaged part
-    const CliResult unwritable = RunCli(
-        {"convert", Fixture("three_objects.sgf"), varn3d::testing::ScratchFolder() + "/no/such/dir/x.sgf"});
+    const CliResult unwritable = RunCli({"convert", Fixture("three_objects.sgf"),
+                                         varn3d::testing::ScratchFolder() + "/no/such/dir/x.sgf"});
     EXPECT_EQ(unwritable.Status, 2);
     EXPECT_NE(unwritable.Err.find("Can not save file."), std::string::npos);
 }

@@ -1,7 +1,8 @@
 // Appending new objects: numbering, naming, defaults and the object limit.
+#include "document/append.h"
+
 #include <gtest/gtest.h>
 
-#include "document/append.h"
 #include "document/colors.h"
 #include "support/table_fixture.h"
 

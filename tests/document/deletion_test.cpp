@@ -1,9 +1,10 @@
 // Deleting objects with their dependants, and reviving a deletion.
+#include "document/deletion.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "document/deletion.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {

@@ -1,11 +1,12 @@
 // Resolving object numbers to rows, and placing the controls objects own.
+#include "document/links.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "document/links.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -25,9 +26,9 @@ TEST(ResolveLinks, TranslatesNumbersToRows) {
         int row;
         bool undefined;
     } const cases[] = {
-        {40, a, false}, {41, b, false}, {3, 3, false},  {1, 1, false},  {5, 5, false},
-        {8, 0, true},   {9, 0, true},   {10, 0, true},  {77, 0, true},  {1000, 0, true},
-        {123456, 0, true},
+        {40, a, false}, {41, b, false},  {3, 3, false},     {1, 1, false},
+        {5, 5, false},  {8, 0, true},    {9, 0, true},      {10, 0, true},
+        {77, 0, true},  {1000, 0, true}, {123456, 0, true},
     };
     for (const Case& c : cases) {
         table[child].Links[4] = c.link;
@@ -56,9 +57,9 @@ TEST(ResolveLinks, FindsCutterPlanesFromRowFiveOn) {
     const int plane = AddObject(table, 4, 1);
     const int solid = AddObject(table, 6, 1);
     table[solid].Cutters[0] = {plane, 0, 1};
-    table[solid].Cutters[1] = {6, 0, 2};    // coordinate plane XOZ
-    table[solid].Cutters[2] = {3, 99, 1};   // an axis is no cutter
-    table[solid].Cutters[3] = {500, 99, 1}; // gone
+    table[solid].Cutters[1] = {6, 0, 2};     // coordinate plane XOZ
+    table[solid].Cutters[2] = {3, 99, 1};    // an axis is no cutter
+    table[solid].Cutters[3] = {500, 99, 1};  // gone
     ResolveLinks(table, table.LastRow);
     EXPECT_EQ(table[solid].Cutters[0].Row, plane);
     EXPECT_EQ(table[solid].Cutters[1].Row, 6);
@@ -69,7 +70,7 @@ TEST(ResolveLinks, FindsCutterPlanesFromRowFiveOn) {
 
 // Records what the table asks of the window's controls.
 class RecordingControls : public ControlHost {
-public:
+  public:
     std::map<int, bool> rows;  // row -> has a control
     std::vector<std::string> calls;
     std::map<int, ControlPlacement> placed;
@@ -112,11 +113,12 @@ TEST(RelinkObjects, PlacesButtonsAndSlidersFromTheirRecords) {
     controls.rows = {{button, true}, {slider, true}, {text, true}, {dead, true}};
     RelinkObjects(table, table.LastRow, true, false, controls);
 
-    const std::vector<std::string> expected = {
-        "tag 11", "tag 12", "tag 13", "button 11", "slider 12", "hide 13", "create 14"};
+    const std::vector<std::string> expected = {"tag 11",    "tag 12",  "tag 13",   "button 11",
+                                               "slider 12", "hide 13", "create 14"};
     EXPECT_EQ(controls.calls, expected);
     const ControlPlacement b = controls.placed[button];
-    EXPECT_EQ((std::vector{b.Left, b.Top, b.Width, b.Height}), (std::vector{40, 101 - 24 - 30, 70, 24}));
+    EXPECT_EQ((std::vector{b.Left, b.Top, b.Width, b.Height}),
+              (std::vector{40, 101 - 24 - 30, 70, 24}));
     EXPECT_TRUE(b.Visible);
     EXPECT_FALSE(table[button].Return);
     const ControlPlacement s = controls.placed[slider];

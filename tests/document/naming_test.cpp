@@ -1,9 +1,10 @@
 // Default names of new objects and display names.
+#include "document/naming.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "document/naming.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -24,10 +25,22 @@ TEST(AssignDefaultName, CyclesThroughEachKindsAlphabet) {
         int count;
         const char* last;
     } const cases[] = {
-        {1, 1, "A"},    {1, 26, "Z"},  {1, 27, "A_1"}, {1, 53, "A_2"}, {3, 1, "O_1"},
-        {3, 30, "O_30"}, {4, 1, "α"},  {4, 24, "ω"},   {4, 25, "α_1"}, {18, 2, "β"},
+        {1, 1, "A"},
+        {1, 26, "Z"},
+        {1, 27, "A_1"},
+        {1, 53, "A_2"},
+        {3, 1, "O_1"},
+        {3, 30, "O_30"},
+        {4, 1, "α"},
+        {4, 24, "ω"},
+        {4, 25, "α_1"},
+        {18, 2, "β"},
         // Lower-case names skip o, x, y and z, the labels of the origin and the axes.
-        {2, 1, "a"},    {2, 15, "p"},   {2, 22, "w"},  {2, 23, "a_1"}, {11, 23, "a_1"},
+        {2, 1, "a"},
+        {2, 15, "p"},
+        {2, 22, "w"},
+        {2, 23, "a_1"},
+        {11, 23, "a_1"},
     };
     for (const Case& c : cases) {
         ObjectTable table;

@@ -1,10 +1,11 @@
 // Handing out object numbers and finding rows by number.
+#include "document/object_ids.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "document/object_ids.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -73,8 +74,8 @@ TEST(RowOfId, MapsReservedNumbersAndSearchesObjects) {
     struct Case {
         int id;
         int row;
-    } const cases[] = {{0, 0}, {3, 3}, {8, 8}, {10, 10}, {a, a}, {57, b}, {b, 0}, {58, 0},
-                       {-1, 0}, {5000, 0}};
+    } const cases[] = {{0, 0},  {3, 3}, {8, 8},  {10, 10}, {a, a},
+                       {57, b}, {b, 0}, {58, 0}, {-1, 0},  {5000, 0}};
     for (const Case& c : cases) EXPECT_EQ(RowOfId(table, c.id), c.row) << "id " << c.id;
 }
 

@@ -1,10 +1,11 @@
 // The object list: its lines in each language, member groups, numbering and selection.
+#include "document/object_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "document/object_list.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -78,7 +79,8 @@ TEST(ObjectCaption, NamesReservedRowsAndShapes) {
         table[row].Style = c.style;
         table[row].ListNo = 4;
         table[row].Tag = "t";
-        EXPECT_EQ(ObjectCaption(table, row, Language::English), std::string("4.") + c.english + " t");
+        EXPECT_EQ(ObjectCaption(table, row, Language::English),
+                  std::string("4.") + c.english + " t");
         EXPECT_EQ(ObjectCaption(table, row, Language::Simplified),
                   std::string("4.") + c.simplified + " t");
     }
@@ -114,8 +116,8 @@ TEST(RebuildObjectList, GroupsTheEdgesAndVerticesOfASolid) {
     const int cube = AddCube(table, base);
     const int after = AddObject(table, 1, 1);
     const ObjectList list = RebuildObjectList(table, 0, false, Language::Traditional);
-    const Lines expected = {"對象列表[0/5]", "1.自由點 ", "2.正多面體 ", "3.棱邊(12)", "4.顶點(8)",
-                            "5.自由點 "};
+    const Lines expected = {"對象列表[0/5]", "1.自由點 ", "2.正多面體 ",
+                            "3.棱邊(12)",    "4.顶點(8)", "5.自由點 "};
     EXPECT_EQ(list.Lines, expected);
     EXPECT_EQ((std::vector{list.EntryRows[2], list.EntryRows[3], list.EntryRows[4]}),
               (std::vector{cube, cube + 1, cube + 13}));
@@ -135,7 +137,8 @@ TEST(RebuildObjectList, SelectsByIndexOrByRow) {
     } cases[] = {{0, false, 0}, {2, false, 2}, {9, false, 2}, {-4, false, 0},
                  {b, true, 2},  {a, true, 1},  {3, true, 0},  {600, true, 0}};
     for (const auto& c : cases) {
-        const ObjectList list = RebuildObjectList(table, c.select, c.bySelection, Language::English);
+        const ObjectList list =
+            RebuildObjectList(table, c.select, c.bySelection, Language::English);
         EXPECT_EQ(list.Selected, c.selected) << c.select << " " << c.bySelection;
     }
 }

@@ -1,8 +1,9 @@
 // The reserved rows and the factory defaults a new document starts from.
+#include "document/reserved_rows.h"
+
 #include <gtest/gtest.h>
 
 #include "document/colors.h"
-#include "document/reserved_rows.h"
 
 namespace varn3d {
 namespace {

@@ -492,7 +492,8 @@ const std::string kCaptionHeader = "component\tproperty\tsimplified\ttraditional
 // A row for every message but the first, whose text the tests choose.
 std::string OtherMessages(const char* lineEnd = "\n") {
     std::string rows;
-    for (size_t i = 1; i < kMessageKeys.size(); ++i) rows += std::string(kMessageKeys[i]) + "\tm\tm\tm" + lineEnd;
+    for (size_t i = 1; i < kMessageKeys.size(); ++i)
+        rows += std::string(kMessageKeys[i]) + "\tm\tm\tm" + lineEnd;
     return rows;
 }
 

@@ -83,8 +83,8 @@ TEST(Dragging, RecomputesOnlyWhatDependsOnTheDraggedPoint) {
 // sizes, counts and flags of any value. Recomputing them must stay within the table.
 TEST(Recompute, SurvivesHostileRecords) {
     const float inf = std::numeric_limits<float>::infinity();
-    const float values[] = {0, 1, -1, 0.5f, 3, 99, 100, 106, 150, 999, 1000, 1e30f, -1e30f,
-                            inf, NAN};
+    const float values[] = {0,   1,   -1,   0.5f,  3,      99,  100, 106,
+                            150, 999, 1000, 1e30f, -1e30f, inf, NAN};
     std::mt19937 random(4);
     const auto pick = [&](auto& list) { return list[random() % std::size(list)]; };
     for (int round = 0; round < 20; ++round) {

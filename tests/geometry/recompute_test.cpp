@@ -1,10 +1,11 @@
 // The recompute dispatcher: which rows it marks and computes, in which order, and the
 // base rows it assigns.
+#include "geometry/recompute.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "geometry/recompute.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -17,7 +18,7 @@ std::vector<int> computed;  // rows in the order the routines saw them
 void Record(ComputeContext&, int row, bool) { computed.push_back(row); }
 
 class Listener : public RecomputeListener {
-public:
+  public:
     void RowRecomputed(int row, bool listsOnly) override { heard.push_back({row, listsOnly}); }
     std::vector<std::pair<int, bool>> heard;
 };
@@ -173,9 +174,8 @@ TEST(UpdateBaseRow, ImagesShareTheBaseOfTheirSource) {
     Recompute(table, text, text);
     struct Case {
         int row, base;
-    } const cases[] = {{translated, source}, {rotated, source}, {inverted, inverted},
-                       {cube, cube},         {edge, cube},      {surface, surface},
-                       {broken, broken},     {text, 3}};
+    } const cases[] = {{translated, source}, {rotated, source},  {inverted, inverted}, {cube, cube},
+                       {edge, cube},         {surface, surface}, {broken, broken},     {text, 3}};
     for (const Case& c : cases) EXPECT_EQ(table[c.row].BaseRow, c.base) << "row " << c.row;
 }
 

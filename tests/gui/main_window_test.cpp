@@ -1,6 +1,10 @@
 // The real window under Xvfb: start-up with a document and with a settings file, the
 // first frame against the headless renderer, the texts in each language, the recent
 // documents, the settings written on close, and the save question on close.
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,9 +20,6 @@
 #include <functional>
 #include <optional>
 
-#include <gtest/gtest.h>
-
-#include "app/main_window.h"
 #include "app/scene_view.h"
 #include "geometry/kind_routines.h"
 #include "io/document_file.h"
@@ -47,7 +48,7 @@ QApplication& App() {
 
 // Answers the next modal box named `name` with `button`; records whether it came.
 class ModalAnswer {
-public:
+  public:
     ModalAnswer(const char* name, QMessageBox::StandardButton button) {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this, name, button] {
@@ -62,14 +63,14 @@ public:
     bool Seen() const { return seen_; }
     QString Text() const { return text_; }
 
-private:
+  private:
     QTimer timer_;
     bool seen_ = false;
     QString text_;
 };
 
 class Window : public ::testing::Test {
-protected:
+  protected:
     // Every window starts with a settings folder of its own, empty unless a test writes
     // the file first.
     void SetUp() override {
@@ -169,7 +170,7 @@ TEST_F(Window, MenuCaptionsFollowTheLanguage) {
     window_->SetLanguage(Language::English);
     EXPECT_EQ(window_->Action("butPoint")->toolTip(), "Point");
     EXPECT_EQ(window_->Action("butPoint")->statusTip(), "Construct Points");
-    EXPECT_TRUE(window_->Action("men21")->isEnabled());    // the segment tool exists
+    EXPECT_TRUE(window_->Action("men21")->isEnabled());   // the segment tool exists
     EXPECT_FALSE(window_->Action("men71")->isEnabled());  // surfaces come later
 }
 

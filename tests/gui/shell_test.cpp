@@ -1,10 +1,10 @@
 // The shell's pieces that need no window: the command line, checked URLs, cursor names,
 // the window's place at start-up.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include "app/checked_url.h"
 #include "app/launch_options.h"

@@ -1,5 +1,4 @@
 // Saving through a temporary file, and adding the pages of a file to an open document.
-#include "support/scratch_folder.h"
 #include "io/document_file.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <fstream>
 
 #include "io/fixture_support.h"
+#include "support/scratch_folder.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {

@@ -1,6 +1,5 @@
 // The settings file: where it lives, what survives writing and reading, and what a
 // damaged file cannot do.
-#include "support/scratch_folder.h"
 #include "io/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 
 #include "document/pages.h"
 #include "io/record_text.h"
+#include "support/scratch_folder.h"
 
 namespace varn3d {
 namespace {

@@ -2,9 +2,9 @@
 // open document as it was, a damaged object is left out and said so.
 #include <gtest/gtest.h>
 
-#include "support/scratch_folder.h"
 #include "io/fixture_support.h"
 #include "io/record_text.h"
+#include "support/scratch_folder.h"
 
 namespace varn3d {
 namespace {

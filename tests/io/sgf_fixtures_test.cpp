@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/scratch_folder.h"
 #include "document/colors.h"
 #include "io/fixture_support.h"
 #include "io/record_text.h"
+#include "support/scratch_folder.h"
 
 namespace varn3d {
 namespace {

@@ -1,5 +1,4 @@
 // What the writer puts in a document, and what survives writing and reading again.
-#include "support/scratch_folder.h"
 #include "io/sgf_writer.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "document/deletion.h"
 #include "io/document_file.h"
 #include "io/sgf_reader.h"
+#include "support/scratch_folder.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {

@@ -1,7 +1,8 @@
 // Colour by value: the grey modes, equal bounds, RGB from three values, the hue ramp.
+#include "render/color_by_value.h"
+
 #include <gtest/gtest.h>
 
-#include "render/color_by_value.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -32,12 +33,17 @@ TEST(ColorByValue, GreyModes) {
         float Lo, Hi, Grey;
     };
     const Case cases[] = {
-        {0.5f, 3, 0, 1, 0.5f}, {-1, 3, 0, 1, 0},  {2, 3, 0, 1, 1},
-        {0.25f, 4, 0, 1, 0.25f}, {-0.25f, 4, 0, 1, 0.75f},
+        {0.5f, 3, 0, 1, 0.5f},
+        {-1, 3, 0, 1, 0},
+        {2, 3, 0, 1, 1},
+        {0.25f, 4, 0, 1, 0.25f},
+        {-0.25f, 4, 0, 1, 0.75f},
         {1.25f, 5, 0, 1, 0.25f},  // odd whole part: the fraction
         {0.25f, 5, 0, 1, 0.75f},  // even whole part: one less the fraction
         // Equal bounds must not divide by zero.
-        {3, 3, 2, 2, 1}, {2, 4, 2, 2, 0}, {1, 5, 2, 2, 1},
+        {3, 3, 2, 2, 1},
+        {2, 4, 2, 2, 0},
+        {1, 5, 2, 2, 1},
     };
     for (const Case& c : cases) {
         Fixture f(c.V, c.Mode, c.Lo, c.Hi);
@@ -75,8 +81,8 @@ TEST(HueRamp, RunsThroughTheSixSectors) {
         double V;
         TColor Color;
     };
-    const Case cases[] = {{0, {1, 0, 0, 1}},       {1, {1, 1, 0, 1}},   {2, {0, 1, 0, 1}},
-                          {3, {0, 1, 1, 1}},       {4, {0, 0, 1, 1}},   {5, {1, 0, 1, 1}},
+    const Case cases[] = {{0, {1, 0, 0, 1}}, {1, {1, 1, 0, 1}}, {2, {0, 1, 0, 1}},
+                          {3, {0, 1, 1, 1}}, {4, {0, 0, 1, 1}}, {5, {1, 0, 1, 1}},
                           {6, {1, 0, 0, 1}}};
     for (const Case& c : cases) EXPECT_EQ(HueRamp(c.V, 6, 1), c.Color) << c.V;
     EXPECT_EQ(HueRamp(3, 0, 1), (TColor{1, 0, 0, 1}));

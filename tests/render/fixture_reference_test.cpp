@@ -1,8 +1,8 @@
 // The documents of tests/fixtures read as the window reads them and rendered headless as
 // the command line renders them, compared with their reference pictures.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "geometry/kind_routines.h"
 #include "io/document_file.h"
@@ -42,12 +42,9 @@ TEST_P(FixtureReference, MatchesItsReferencePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, FixtureReference,
                          ::testing::Values(FixtureCase{"three_objects", 0},
-                                           FixtureCase{"members", 0},
-                                           FixtureCase{"old_245", 0},
-                                           FixtureCase{"old_2810", 0},
-                                           FixtureCase{"parameter", 0},
-                                           FixtureCase{"pictures", 0},
-                                           FixtureCase{"texts", 0},
+                                           FixtureCase{"members", 0}, FixtureCase{"old_245", 0},
+                                           FixtureCase{"old_2810", 0}, FixtureCase{"parameter", 0},
+                                           FixtureCase{"pictures", 0}, FixtureCase{"texts", 0},
                                            FixtureCase{"two_pages", 1},
                                            FixtureCase{"two_pages", 2}),
                          [](const auto& info) { return ReferenceName(info.param); });

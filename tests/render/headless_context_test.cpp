@@ -1,7 +1,6 @@
 // Headless contexts nest: a second one (the command line's renderer inside a process that
 // already draws) hands the thread back to the first when it goes.
 #include <EGL/egl.h>
-
 #include <gtest/gtest.h>
 
 #include "render/render_support.h"

@@ -1,7 +1,8 @@
 // Label text with scripts, the colour that stays readable, and label texture sizes.
+#include "render/labels.h"
+
 #include <gtest/gtest.h>
 
-#include "render/labels.h"
 #include "render/render_support.h"
 #include "render/textures.h"
 
@@ -15,9 +16,9 @@ TEST(Labels, SplitsAtTheFirstScriptMark) {
         const char* Script;
         bool Super;
     };
-    const Case cases[] = {{"A", "A", "", false},          {"A_1", "A", "1", false},
-                          {"B^2", "B", "2", true},        {"a_b^c", "a", "b^c", false},
-                          {"  ", "12", "#", true},        {"", "12", "#", true}};
+    const Case cases[] = {{"A", "A", "", false},   {"A_1", "A", "1", false},
+                          {"B^2", "B", "2", true}, {"a_b^c", "a", "b^c", false},
+                          {"  ", "12", "#", true}, {"", "12", "#", true}};
     for (const Case& c : cases) {
         TmyObject o;
         o.Tag = c.Tag;

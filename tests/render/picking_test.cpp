@@ -1,11 +1,12 @@
 // Picking: the preference among hits, and picks on a real context (a point on a
 // segment, the segment away from it, empty space, a crowded spot).
-#include <cmath>
-#include <vector>
+#include "render/picking.h"
 
 #include <gtest/gtest.h>
 
-#include "render/picking.h"
+#include <cmath>
+#include <vector>
+
 #include "render/projection.h"
 #include "render/render_support.h"
 
@@ -28,7 +29,7 @@ TEST(ChooseHit, PointsBeforeCurvesBeforeFaces) {
         {{plane, line, point}, point},
         {{plane, circle}, circle},
         {{plane, solid}, plane},
-        {{line, other}, line},  // the first in the pass
+        {{line, other}, line},        // the first in the pass
         {{plane, 60001 + 3}, 60004},  // a pin
         {{plane, 1200, line}, line},
     };
@@ -38,7 +39,7 @@ TEST(ChooseHit, PointsBeforeCurvesBeforeFaces) {
 }
 
 class PickOnContext : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testing::SharedContext();
         t_[1].Param.z = 0;  // look straight down the Z axis
@@ -107,7 +108,8 @@ TEST_F(PickOnContext, DraggedPointStaysInTheFacingPlane) {
         DragModifiers Modifiers;
         bool KeepsZ;
     };
-    const TPos moved = Unproject(cache, renderer_->View(), t_, mid_, t_[mid_].Pos, mouse, {}, false);
+    const TPos moved =
+        Unproject(cache, renderer_->View(), t_, mid_, t_[mid_].Pos, mouse, {}, false);
     EXPECT_EQ(moved.z, t_[mid_].Pos.z);  // looking down Z: z is kept
     EXPECT_NEAR(moved.x, 1, 0.1);
     const TPos snapped =

@@ -2,15 +2,15 @@
 // per-pixel tolerance; UPDATE_REFERENCE=1 writes the rendering as the new reference.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <cstdlib>
 #include <string>
 
-#include <gtest/gtest.h>
-
 namespace varn3d::testing {
 
-inline constexpr int kChannelTolerance = 40;       // per channel, out of 255
+inline constexpr int kChannelTolerance = 40;      // per channel, out of 255
 inline constexpr double kDifferentShare = 0.004;  // of all pixels
 
 // Pixels of two pictures of one size whose channels differ by more than the tolerance.
@@ -40,22 +40,25 @@ inline long DrawnPixels(const QImage& image) {
 }
 
 inline ::testing::AssertionResult MatchesReference(const QImage& actual, const std::string& name) {
-    const QString path = QString::fromStdString(std::string(VARN3D_REFERENCE) + "/" + name + ".png");
-    if (const char* update = std::getenv("UPDATE_REFERENCE"); update && std::string(update) == "1") {
+    const QString path =
+        QString::fromStdString(std::string(VARN3D_REFERENCE) + "/" + name + ".png");
+    if (const char* update = std::getenv("UPDATE_REFERENCE");
+        update && std::string(update) == "1") {
         actual.save(path);
         return ::testing::AssertionSuccess();
     }
     const QImage expected(path);
-    if (expected.isNull()) return ::testing::AssertionFailure() << "no reference " << path.toStdString();
+    if (expected.isNull())
+        return ::testing::AssertionFailure() << "no reference " << path.toStdString();
     if (expected.size() != actual.size()) return ::testing::AssertionFailure() << "size differs";
     const long different = DifferentPixels(actual, expected);
     const long allowed = long(kDifferentShare * actual.width() * actual.height());
     if (different <= allowed) return ::testing::AssertionSuccess();
     const std::string saved = "actual_" + name + ".png";
     actual.convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(saved));
-    return ::testing::AssertionFailure() << different << " pixels differ from " << path.toStdString()
-                                         << " (allowed " << allowed << "); rendering saved as "
-                                         << saved;
+    return ::testing::AssertionFailure()
+           << different << " pixels differ from " << path.toStdString() << " (allowed " << allowed
+           << "); rendering saved as " << saved;
 }
 
 }  // namespace varn3d::testing

@@ -87,8 +87,10 @@ inline int AddCircle(ObjectTable& t, const TPos& c, bool vertical, float r, int 
     for (int i = 0; i <= n; ++i) {
         const double a = 2 * std::numbers::pi * i / n;
         const double u = r * std::cos(a), w = r * std::sin(a);
-        v.push_back(vertical ? TPos{c.x, float(c.y + u), float(c.z + w), float(i * 2 * std::numbers::pi * r / n), 0}
-                             : TPos{float(c.x + u), float(c.y + w), c.z, float(i * 2 * std::numbers::pi * r / n), 0});
+        v.push_back(vertical ? TPos{c.x, float(c.y + u), float(c.z + w),
+                                    float(i * 2 * std::numbers::pi * r / n), 0}
+                             : TPos{float(c.x + u), float(c.y + w), c.z,
+                                    float(i * 2 * std::numbers::pi * r / n), 0});
     }
     t.RowJoin[size_t(row)].assign(v.size(), true);
     return row;

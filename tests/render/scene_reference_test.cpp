@@ -1,10 +1,10 @@
 // Scenes rendered headless and compared with their reference pictures: the scene
 // furniture, point shapes, line stipples and tubes, fills and hatches, hidden parts and
 // labels with scripts.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "render/reference_compare.h"
 #include "render/render_support.h"
@@ -60,19 +60,22 @@ void FillsAndHatches(ObjectTable& t) {
     AddCircle(t, TPos{-4, 3, 0, 0, 0}, false, 1.5f, 10, red);
     AddCircle(t, TPos{0, 3, 0, 0, 0}, false, 1.5f, 30, blue);
     AddCircle(t, TPos{4, 3, 0, 0, 0}, false, 1.5f, 1, red);
-    AddPolygon(t, {{-6, -4, 0, 0, 0}, {-2, -4, 0, 0, 0}, {-2, 0, 0, 0, 0}, {-6, 0, 0, 0, 0}}, 10, blue);
+    AddPolygon(t, {{-6, -4, 0, 0, 0}, {-2, -4, 0, 0, 0}, {-2, 0, 0, 0, 0}, {-6, 0, 0, 0, 0}}, 10,
+               blue);
     AddPolygon(t, {{-1.5f, -4, 0, 0, 0}, {2, -4, 0, 0, 0}, {0, 0, 0, 0, 0}}, 70, red);
     // A translucent face over a line shows the line through it.
     const int a = AddPoint(t, 2, -2, 0.5f, 0);
     const int b = AddPoint(t, 7, -2, -0.5f, 0);
     AddSegment(t, a, b, 0, 3, TColor{1, 1, 1, 1});
-    AddPolygon(t, {{3, -4, 0, 0, 0}, {6.5f, -4, 0, 0, 0}, {6.5f, 0, 0, 0, 0}, {3, 0, 0, 0, 0}}, 10, green);
+    AddPolygon(t, {{3, -4, 0, 0, 0}, {6.5f, -4, 0, 0, 0}, {6.5f, 0, 0, 0, 0}, {3, 0, 0, 0, 0}}, 10,
+               green);
 }
 
 void HiddenParts(ObjectTable& t) {
     SetFlag(t, SceneSwitch::Grid, false);
-    const int face = AddPolygon(t, {{-3, -3, 0, 0, 0}, {3, -3, 0, 0, 0}, {3, 3, 0, 0, 0}, {-3, 3, 0, 0, 0}},
-                                11, TColor{0.3f, 0.6f, 1, 0.6f});
+    const int face =
+        AddPolygon(t, {{-3, -3, 0, 0, 0}, {3, -3, 0, 0, 0}, {3, 3, 0, 0, 0}, {-3, 3, 0, 0, 0}}, 11,
+                   TColor{0.3f, 0.6f, 1, 0.6f});
     t[face].Mask = true;
     const int a = AddPoint(t, 1, 1.5f, -3, 0);
     const int b = AddPoint(t, 1, 1.5f, 4, 0);

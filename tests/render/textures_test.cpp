@@ -1,5 +1,9 @@
 // Texture sizes, the colour key, hexadecimal payloads, in-memory decoding and the
 // failures that must leave an object's old picture in place.
+#include "render/textures.h"
+
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -7,11 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "render/pictures.h"
 #include "render/render_support.h"
-#include "render/textures.h"
 
 namespace varn3d {
 namespace {
@@ -42,8 +43,8 @@ TEST(Textures, SidesArePowersOfTwoStrictlyAbove) {
     struct Case {
         int N, Side;
     };
-    const Case cases[] = {{1, 2}, {2, 4}, {30, 32}, {100, 128}, {256, 512}, {2047, 2048},
-                          {2048, 4096}, {5000, 4096}};
+    const Case cases[] = {{1, 2},     {2, 4},       {30, 32},     {100, 128},
+                          {256, 512}, {2047, 2048}, {2048, 4096}, {5000, 4096}};
     for (const Case& c : cases) EXPECT_EQ(TextureSize(c.N, 1).Width, c.Side) << c.N;
 }
 

@@ -1,11 +1,12 @@
 // The camera arithmetic: eye distance, the projection's planes and aspect, presets,
 // the face-on angles and the copy to and from the scene row.
-#include <cmath>
+#include "render/view_state.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "document/reserved_rows.h"
-#include "render/view_state.h"
 
 namespace varn3d {
 namespace {

@@ -10,9 +10,10 @@
 namespace varn3d::testing {
 
 class ScratchFolderOwner {
-public:
+  public:
     ScratchFolderOwner() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "varn3d-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "varn3d-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~ScratchFolderOwner() {
@@ -21,7 +22,7 @@ public:
     }
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

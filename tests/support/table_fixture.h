@@ -10,7 +10,8 @@
 namespace varn3d::testing {
 
 // Appends an object after LastRow with number = row, naming its parents by row.
-inline int AddObject(ObjectTable& table, int kind, int subKind, std::initializer_list<int> parents = {}) {
+inline int AddObject(ObjectTable& table, int kind, int subKind,
+                     std::initializer_list<int> parents = {}) {
     const int row = ++table.LastRow;
     TmyObject& o = table[row];
     o = TmyObject{};
@@ -50,7 +51,7 @@ inline int AddIntersectionGroup(ObjectTable& table, int a, int b, int members) {
 }
 
 class RecordingMessenger : public Messenger {
-public:
+  public:
     void Show(MessageId message) override { Shown.push_back(message); }
     std::vector<MessageId> Shown;
 };
