@@ -86,7 +86,8 @@ std::string_view ColumnsFrom(std::string_view line, size_t first) {
 }
 
 std::string_view Trim(std::string_view text) {
-    const auto space = [](char c) { return c == ' ' || c == '\t'; };
+    // A stray CR or LF inside a line counts as space: the writer turns it into one.
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && space(text.front())) text.remove_prefix(1);
     while (!text.empty() && space(text.back())) text.remove_suffix(1);
     return text;
