@@ -24,7 +24,9 @@ for target in build-fuzz/tests/fuzz/*_fuzz; do
   seeds="${target_seeds[$name]:-}"
   [ -n "$seeds" ] && find "$seeds" -type f -exec cp -t "$corpus" {} +
   time_limit="${target_seconds[$name]:-$seconds}"
-  args=(-max_total_time="$time_limit" -timeout=10 -rss_limit_mb=2048)
+  # A fixed seed makes a run repeatable: a finding can be replayed, and CI explores what
+  # the last run here explored.
+  args=(-seed=1 -max_total_time="$time_limit" -timeout=10 -rss_limit_mb=2048)
   [ -f "tests/fuzz/$name.dict" ] && args+=(-dict="tests/fuzz/$name.dict")
   echo "fuzzing $name for ${time_limit}s"
   if ! "$target" "${args[@]}" "$corpus" >"$log" 2>&1; then
