@@ -235,6 +235,9 @@ void ViewportInput::RowsRemoved(int first, int last) {
     for (int row = first; row <= last; ++row) view_.Renderer().Gl().DeleteRow(row);
 }
 
+// The view is part of the document's scene, so turning it is a change to save.
+void ViewportInput::ViewChanged() { MarkModified(window_.Doc()); }
+
 void ViewportInput::Refresh(bool drawNow) {
     view_.update();
     if (drawNow) view_.repaint();

@@ -45,6 +45,7 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     void RowsRemoved(int first, int last) override;
     void ObjectsChanged() override { emit ObjectListChanged(); }
     void Refresh(bool drawNow) override;
+    void ViewChanged() override;
     void SceneRowsChanged() override;
 
     void ConnectToolCommands();

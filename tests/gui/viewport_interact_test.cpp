@@ -193,6 +193,13 @@ TEST_F(InteractWindow, BuildDragTurnAndUndoWithTheMouse) {
 }
 
 // The menu items that carry a value start their tools with it.
+TEST_F(InteractWindow, TurningTheViewIsAChangeToSave) {
+    window_->Doc().ModifiedFlag = false;  // the view preset of the set-up counts too
+    ASSERT_FALSE(IsModified(window_->Doc()));
+    DragFrom(QPoint(30, view_->height() - 30), QPoint(20, 0));
+    EXPECT_TRUE(IsModified(window_->Doc()));
+}
+
 TEST_F(InteractWindow, MenuItemsStartTheirToolsWithTheirValues) {
     struct Case {
         const char* item;
