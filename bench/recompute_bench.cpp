@@ -11,6 +11,7 @@
 #include "geometry/kind_routines.h"
 #include "geometry/recompute.h"
 #include "geometry/vectors.h"
+#include "support/table_fixture.h"
 
 namespace {
 
@@ -23,19 +24,7 @@ class Builder {
     explicit Builder(ObjectTable& table) : table_(table) {}
 
     int Add(int kind, int subKind, std::initializer_list<int> parents) {
-        const int row = ++table_.LastRow;
-        TmyObject& o = table_[row];
-        o = TmyObject{};
-        o.Id = row;
-        o.Kind = kind;
-        o.SubKind = subKind;
-        o.ObjShow.fill(true);
-        int slot = 0;
-        for (const int p : parents) {
-            o.Parents[slot] = p;
-            o.Links[slot++] = table_[p].Id;
-        }
-        return row;
+        return testing::AddObject(table_, kind, subKind, parents);
     }
     int Point(double x, double y, double z) {
         const int row = Add(1, 1, {});

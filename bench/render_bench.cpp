@@ -19,6 +19,7 @@
 #include "render/headless_context.h"
 #include "render/list_context.h"
 #include "render/scene_renderer.h"
+#include "support/table_fixture.h"
 
 namespace varn3d {
 namespace {
@@ -27,15 +28,8 @@ constexpr int kWidth = 800, kHeight = 600;
 constexpr int kPolygons = 200, kCircles = 150, kLines = 150;
 
 int Add(ObjectTable& t, int kind, int subKind) {
-    const int row = ++t.LastRow;
-    TmyObject& o = t[row];
-    o = TmyObject{};
-    o.Id = row;
-    o.Kind = kind;
-    o.SubKind = subKind;
-    o.BaseRow = row;
-    o.ObjShow.fill(true);
-    o.Width = 2;
+    const int row = testing::AddObject(t, kind, subKind);
+    t[row].Width = 2;
     return row;
 }
 

@@ -26,7 +26,7 @@ inline int AddObject(ObjectTable& table, int kind, int subKind,
         o.Links[slot] = table[p].Id;
         ++slot;
     }
-    table.IdInUse[row] = true;
+    if (row < kIdSlots) table.IdInUse[row] = true;
     return row;
 }
 
