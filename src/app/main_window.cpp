@@ -22,6 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
 #include <utility>
@@ -100,6 +101,7 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     BuildStatusBar();
     ConnectCommands();
     input_ = new ViewportInput(*this);
+    ConnectKindButtons();
     ApplyLanguage();
     RefreshRecentMenu();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -359,6 +361,33 @@ void MainWindow::ConnectCommands() {
                 QString(" %1 fps").arg(view_->Renderer().Fps()));
         }
     });
+}
+
+// The tool bar's kind buttons start the first tool of their kind's menu and drop the
+// menu down for the others.
+void MainWindow::ConnectKindButtons() {
+    const std::pair<const char*, const char*> buttons[] = {{"butPoint", "menDot"},
+                                                           {"butLine", "menLine"},
+                                                           {"butCircle", "menCircle"},
+                                                           {"butPlane", "menPlane"}};
+    for (const auto& [button, menuName] : buttons) {
+        QMenu* menu = menus_.at(menuName);
+        QAction* action = Action(button);
+        action->setMenu(menu);
+        action->setEnabled(true);
+        if (auto* tool = qobject_cast<QToolButton*>(
+                findChild<QToolBar*>("tlbTools")->widgetForAction(action))) {
+            tool->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        connect(action, &QAction::triggered, this, [menu] {
+            for (QAction* item : menu->actions()) {
+                if (item->isEnabled() && item->menu() == nullptr && !item->isSeparator()) {
+                    item->trigger();
+                    return;
+                }
+            }
+        });
+    }
 }
 
 void MainWindow::HistoryCommand(bool undo) {

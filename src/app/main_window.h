@@ -87,6 +87,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void SceneSwitchChanged(int position, bool on);
     void DocumentReplaced();
     void HistoryCommand(bool undo);
+    void ConnectKindButtons();
     void RefreshTabs();
     void RefreshTitle();
     void OpenHelp();

@@ -193,6 +193,20 @@ TEST_F(InteractWindow, BuildDragTurnAndUndoWithTheMouse) {
 }
 
 // The menu items that carry a value start their tools with it.
+TEST_F(InteractWindow, KindButtonsStartTheFirstToolOfTheirKind) {
+    const struct {
+        const char* Button;
+        int Kind, SubKind;
+    } cases[] = {{"butPoint", 1, 1}, {"butLine", 2, 1}, {"butCircle", 3, 1}, {"butPlane", 4, 2}};
+    for (const auto& c : cases) {
+        window_->Action(c.Button)->trigger();
+        const ToolState& state = input_->Controller().Tools().State();
+        EXPECT_EQ(state.toolKind, c.Kind) << c.Button;
+        EXPECT_EQ(state.toolSubtype, c.SubKind) << c.Button;
+        Escape();
+    }
+}
+
 TEST_F(InteractWindow, TurningTheViewIsAChangeToSave) {
     window_->Doc().ModifiedFlag = false;  // the view preset of the set-up counts too
     ASSERT_FALSE(IsModified(window_->Doc()));
