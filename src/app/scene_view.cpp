@@ -68,6 +68,15 @@ void SceneView::SceneChanged() {
     update();
 }
 
+void SceneView::ZoomChanged() {
+    if (!ready_) return;
+    makeCurrent();
+    renderer_.RebuildSceneLists(&StandardKindRoutines());
+    renderer_.CompileObjectRows();
+    doneCurrent();
+    update();
+}
+
 void SceneView::resizeGL(int width, int height) {
     const qreal ratio = devicePixelRatioF();
     renderer_.Resize(int(width * ratio), int(height * ratio));

@@ -19,6 +19,8 @@ class SceneView : public QOpenGLWidget {
     SceneRenderer& Renderer() { return renderer_; }
     // The table was replaced or its scene changed: scene rows, lists and camera again.
     void SceneChanged();
+    // Arrow heads scale with the zoom: the lists are compiled again, the geometry stays.
+    void ZoomChanged();
     int FramesDrawn() const { return frames_; }
 
   signals:

@@ -183,13 +183,11 @@ bool ViewportInput::eventFilter(QObject* watched, QEvent* event) {
             return Mouse(event);
         case QEvent::Wheel: {
             auto& wheel = static_cast<QWheelEvent&>(*event);
-            wheelZoomed_ = false;
+            bool zoomed = false;
             InContext([&] {
-                wheelZoomed_ =
-                    controller_.Wheel(wheel.angleDelta().y(), ModifiersOf(wheel.modifiers()));
+                zoomed = controller_.Wheel(wheel.angleDelta().y(), ModifiersOf(wheel.modifiers()));
             });
-            // Arrow heads scale with the zoom, so the scene lists follow it.
-            if (wheelZoomed_) view_.SceneChanged();
+            if (zoomed) view_.ZoomChanged();
             return true;
         }
         case QEvent::KeyPress:

@@ -66,7 +66,6 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     InteractContext context_;
     ViewportController controller_;
     QTimer spin_;
-    bool wheelZoomed_ = false;
 };
 
 }  // namespace varn3d

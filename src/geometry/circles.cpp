@@ -83,14 +83,19 @@ void StoreCircle(TmyObject& o, const TPos& centre, const TPos& normal, double ra
     o.Size = static_cast<float>(radius);
 }
 
+// Stores the circle through three points; false when they are collinear.
+bool StoreCircleThrough(TmyObject& o, const TPos& a, const TPos& b, const TPos& c) {
+    const Circle3 circle = CircleThrough(a, b, c);
+    if (circle.Collinear) return false;
+    StoreCircle(o, circle.Centre, circle.Normal, circle.Radius);
+    return true;
+}
+
 bool BuildThreePointCircle(ComputeContext& context, int row) {
     ObjectTable& table = context.Table;
     TmyObject& o = table[row];
-    const Circle3 c =
-        CircleThrough(table[o.Parents[0]].Pos, table[o.Parents[1]].Pos, table[o.Parents[2]].Pos);
-    if (c.Collinear) return false;
-    StoreCircle(o, c.Centre, c.Normal, c.Radius);
-    return true;
+    return StoreCircleThrough(o, table[o.Parents[0]].Pos, table[o.Parents[1]].Pos,
+                              table[o.Parents[2]].Pos);
 }
 
 bool BuildThreePointArc(ComputeContext& context, int row) {
@@ -233,11 +238,8 @@ bool InvertCircle(TmyObject& o, const TmyObject& circle, const TPos& centre) {
         StoreLineImage(o, foot, direction, u);
         return true;
     }
-    const Circle3 c = CircleThrough(invert(onSource(0)), invert(onSource(2 * pi / 3)),
-                                    invert(onSource(4 * pi / 3)));
-    if (c.Collinear) return false;
-    StoreCircle(o, c.Centre, c.Normal, c.Radius);
-    return true;
+    return StoreCircleThrough(o, invert(onSource(0)), invert(onSource(2 * pi / 3)),
+                              invert(onSource(4 * pi / 3)));
 }
 
 bool BuildInversion(ComputeContext& context, int row) {

@@ -11,6 +11,7 @@
 #include "render/clip_planes.h"
 #include "render/draw_style.h"
 #include "render/gl_setup.h"
+#include "render/kind_drawing.h"
 #include "render/labels.h"
 #include "render/list_context.h"
 #include "render/scene_renderer.h"
@@ -622,23 +623,9 @@ void FramePainter::Preview() {
     glLineWidth(1);
     glPointSize(4);
     ListContext c{t_, gl_, view_, true};
-    switch (t_[row].Kind) {
-        case 1:
-            EmitPointMain(c, row);
-            break;
-        case 2:
-            EmitLineMain(c, row);
-            break;
-        case 3:
-            EmitCircleMain(c, row);
-            break;
-        case 4:
-            EmitPlaneMain(c, row);
-            break;
-        default:
-            EmitCurveMain(c, row);
-            break;
-    }
+    // Kinds without a module of their own yet show the outline they have computed.
+    const auto emitMain = DrawingFor(t_[row].Kind).EmitMain;
+    (emitMain != nullptr ? emitMain : &EmitCurveMain)(c, row);
 }
 
 void FramePainter::Run() {

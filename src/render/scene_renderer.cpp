@@ -4,38 +4,12 @@
 #include "document/pages.h"
 #include "render/color_by_value.h"
 #include "render/gl_setup.h"
+#include "render/kind_drawing.h"
 #include "render/list_context.h"
 #include "render/scene_lists.h"
 #include "render/scene_switches.h"
 
 namespace varn3d {
-namespace {
-
-using Compiler = void (*)(ListContext&, int);
-
-// The list compiler of each kind; kinds without one draw nothing yet.
-Compiler CompilerFor(int kind) {
-    switch (kind) {
-        case 1:
-            return &CompilePointLists;
-        case 2:
-            return &CompileLineLists;
-        case 3:
-            return &CompileCircleLists;
-        case 4:
-            return &CompilePlaneLists;
-        case 5:
-        case 15:
-        case 16:
-        case 17:
-        case 19:
-            return &CompileCurveLists;
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
 
 SceneRenderer::SceneRenderer(ObjectTable& table) : table_(table), gl_(table.Capacity()) {}
 
@@ -79,7 +53,7 @@ void SceneRenderer::CompileRow(int row) {
     gl_.EnsureRows(table_.Capacity());
     TmyObject& o = table_[row];
     if (o.DelTag != 0 || o.Kind < 1 || o.Kind > kKindCount) return;
-    const Compiler compile = CompilerFor(o.Kind);
+    const auto compile = DrawingFor(o.Kind).CompileLists;
     if (compile == nullptr) return;
     ApplyColorByValue(table_, row);
     ListContext c{table_, gl_, view_, frame_.constructing};

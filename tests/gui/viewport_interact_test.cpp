@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <cmath>
 #include <memory>
 
@@ -205,6 +206,24 @@ TEST_F(InteractWindow, KindButtonsStartTheFirstToolOfTheirKind) {
         EXPECT_EQ(state.toolSubtype, c.SubKind) << c.Button;
         Escape();
     }
+}
+
+TEST_F(InteractWindow, CtrlWheelZoomsAndRedrawsWithoutLosingTheFigure) {
+    window_->Action("men21")->trigger();
+    Click(Centre() + QPoint(-80, 0));
+    Click(Centre() + QPoint(80, 0));  // a segment
+    Escape();
+    const float before = view_->Renderer().View().viewZoom;
+    const int frames = view_->FramesDrawn();
+    QWheelEvent notch(QPointF(Centre()), QPointF(view_->mapToGlobal(Centre())), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view_, &notch);
+    EXPECT_NE(view_->Renderer().View().viewZoom, before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view_->FramesDrawn() > frames; }, 5000));
+    EXPECT_GT(LitPixels(view_->grabFramebuffer()), 0);
+    ASSERT_EQ(Table().LastRow, 13);
+    EXPECT_EQ(Table()[13].Kind, 2);
+    EXPECT_FALSE(Table()[13].Undefined);
 }
 
 TEST_F(InteractWindow, TurningTheViewIsAChangeToSave) {
