@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/pos.h"
+#include "document/kinds.h"
+#include "document/pos.h"
 
 namespace varn3d {
 

@@ -2,7 +2,7 @@
 // circles, with circumcircles and inversion; degenerate input yields a stated fallback.
 #pragma once
 
-#include "geometry/pos.h"
+#include "document/pos.h"
 
 namespace varn3d {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "geometry/pos.h"
+#include "document/pos.h"
 
 namespace varn3d {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "geometry/pos.h"
+#include "document/pos.h"
 
 namespace varn3d {
 

@@ -10,7 +10,7 @@
 #include "geometry/compute_context.h"
 #include "interact/interact_host.h"
 #include "interact/view_services.h"
-#include "render/view_state.h"
+#include "camera/view_state.h"
 
 namespace varn3d {
 

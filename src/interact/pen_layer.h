@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "geometry/pos.h"
+#include "document/pos.h"
 
 namespace varn3d {
 

@@ -2,7 +2,7 @@
 // wheel, the auto-spin ticks, and the snapping of dragged angles.
 #pragma once
 
-#include "render/view_state.h"
+#include "camera/view_state.h"
 
 namespace varn3d {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "geometry/pos.h"
+#include "document/pos.h"
 #include "interact/pointer_event.h"
 #include "render/projection.h"
 

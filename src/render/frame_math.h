@@ -1,7 +1,7 @@
 // Small transforms shared by the list compilers: turning the +Z axis onto a direction.
 #pragma once
 
-#include "geometry/pos.h"
+#include "document/pos.h"
 
 namespace varn3d {
 

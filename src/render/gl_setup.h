@@ -2,7 +2,7 @@
 // the linear fog.
 #pragma once
 
-#include "render/view_state.h"
+#include "camera/view_state.h"
 
 namespace varn3d {
 

@@ -4,7 +4,7 @@
 
 #include "document/object_table.h"
 #include "render/row_gl.h"
-#include "render/view_state.h"
+#include "camera/view_state.h"
 
 namespace varn3d {
 

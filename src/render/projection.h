@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "document/object_table.h"
-#include "render/view_state.h"
+#include "camera/view_state.h"
 
 namespace varn3d {
 

@@ -13,7 +13,7 @@
 #include "render/frame_state.h"
 #include "render/row_gl.h"
 #include "render/scene_switches.h"
-#include "render/view_state.h"
+#include "camera/view_state.h"
 
 namespace varn3d {
 

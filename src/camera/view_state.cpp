@@ -1,6 +1,6 @@
 // The camera arithmetic: eye distance, projection planes, presets, face-on angles and
 // the copy to and from the scene-settings row.
-#include "render/view_state.h"
+#include "camera/view_state.h"
 
 #include <algorithm>
 #include <cmath>

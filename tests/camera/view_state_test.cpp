@@ -1,6 +1,6 @@
 // The camera arithmetic: eye distance, the projection's planes and aspect, presets,
 // the face-on angles and the copy to and from the scene row.
-#include "render/view_state.h"
+#include "camera/view_state.h"
 
 #include <gtest/gtest.h>
 
