@@ -21,18 +21,18 @@ struct KindDefaults {
 // solids, curves and surfaces each have their own size and colour.
 KindDefaults DefaultsFor(const TmyObject& scene, int kind) {
     switch (kind) {
-        case 1:
+        case Kind::Point:
             return {scene.RuleX.x, scene.Parents[1], 1};
-        case 2:
+        case Kind::Line:
             return {scene.RuleX.y, scene.Parents[2], 1};
-        case 3:
+        case Kind::Circle:
             return {scene.RuleX.z, scene.Parents[3], 1};
-        case 4:
+        case Kind::Plane:
             return {scene.RuleX.w, scene.Parents[4], 0.4f};
-        case 6:
+        case Kind::Solid:
             return {scene.RuleY.x, scene.Parents[5], 1};
-        case 7:
-        case 9:
+        case Kind::Surface:
+        case Kind::FunctionSurface:
             return {scene.RuleY.z, scene.Parents[7], 1};
         default:
             return {scene.RuleY.y, scene.Parents[6], 1};
@@ -62,7 +62,8 @@ std::optional<int> AppendObject(ObjectTable& table, int kind, int subKind, Messe
     o.SubKind = subKind;
     const int layer = std::clamp(table.CurrentLayer, 0, kLayerCount - 1);
     for (int l = layer; l < kLayerCount; ++l) o.ObjShow[l] = true;
-    const bool labelShown = (kind == 1 && options.LabelsShown) || (kind == 11 && subKind == 2);
+    const bool labelShown = (kind == Kind::Point && options.LabelsShown) ||
+                            (kind == Kind::Calculation && subKind == CalculationSub::Parameter);
     for (int l = 0; l < kLayerCount; ++l) o.TagShow[l] = labelShown;
     AssignDefaultName(table, row);
     o.TagFont = scene.Strs[1];

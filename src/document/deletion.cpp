@@ -10,7 +10,8 @@ namespace {
 
 // Kinds whose trace is part of what they draw rather than a ring of old positions.
 bool TraceIsOwnDrawing(int kind) {
-    return kind == 6 || kind == 10 || kind == 11 || kind == 14 || kind == 18;
+    return kind == Kind::Solid || kind == Kind::Text || kind == Kind::Calculation ||
+           kind == Kind::Button || kind == Kind::Marker;
 }
 
 // Members stand for their owner: the owner is selected in their place.
@@ -52,7 +53,7 @@ DeletionResult DeleteObjects(ObjectTable& table, int row,
     DeletionResult result;
     const int last = std::min(table.LastRow, table.Capacity() - 1);
     if (row < kFirstObjectRow - 1 || row > std::min(kMaxObjectId, last)) return result;
-    if (table[row].Kind == 14 && table[row].Return) return result;
+    if (table[row].Kind == Kind::Button && table[row].Return) return result;
     result.Accepted = true;
 
     row = SelectOwners(table, row);

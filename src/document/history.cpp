@@ -24,7 +24,7 @@ int NextPoolBase(const TBackObj& history) {
 }
 
 bool FreeUnlockedPoint(const TmyObject& o) {
-    return o.Alive() && o.Kind == 1 && o.SubKind == 1 && !o.Locked;
+    return o.Alive() && o.Kind == Kind::Point && o.SubKind == PointSub::Free && !o.Locked;
 }
 
 // Each row once, at most one entry's worth: a row listed twice would have its own copy
@@ -51,18 +51,18 @@ std::vector<int> RowsWhere(const ObjectTable& table, Pred pred) {
 std::vector<int> SnapshotRows(const ObjectTable& table, int row, const HistoryOptions& options) {
     const TmyObject& o = table[row];
     switch (o.Kind) {
-        case 1: {
+        case Kind::Point: {
             if (options.Single) return {row};
             std::vector<int> rows = RowsWhere(
                 table, [](const TmyObject& x) { return FreeUnlockedPoint(x) && x.Selected; });
-            if (o.SubKind == 2 && o.Selected && !o.Locked) rows.push_back(row);
+            if (o.SubKind == PointSub::Bound && o.Selected && !o.Locked) rows.push_back(row);
             return rows;
         }
-        case 2:
-        case 3:
-        case 4:
-        case 6:
-        case 17: {
+        case Kind::Line:
+        case Kind::Circle:
+        case Kind::Plane:
+        case Kind::Solid:
+        case Kind::Path: {
             if (options.Single || options.MovesItself) return {row};
             std::vector<int> rows;
             for (int slot = 0; slot < kSlotCount - 1; ++slot) {
@@ -71,16 +71,18 @@ std::vector<int> SnapshotRows(const ObjectTable& table, int row, const HistoryOp
             }
             return rows;
         }
-        case 9:
-        case 13:
-        case 16:
-        case 18:
+        case Kind::FunctionSurface:
+        case Kind::Iteration:
+        case Kind::FunctionCurve:
+        case Kind::Marker:
             return {row};
-        case 10:
-        case 11:
-        case 14:
+        case Kind::Text:
+        case Kind::Calculation:
+        case Kind::Button:
             return RowsWhere(table, [](const TmyObject& x) {
-                return x.Alive() && !x.Locked && (x.Kind == 10 || x.Kind == 11 || x.Kind == 14);
+                return x.Alive() && !x.Locked &&
+                       (x.Kind == Kind::Text || x.Kind == Kind::Calculation ||
+                        x.Kind == Kind::Button);
             });
         default:
             return {};

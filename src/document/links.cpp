@@ -71,8 +71,8 @@ void RelinkObjects(ObjectTable& table, int last, bool placeControls, bool showAl
     for (int row = kFirstObjectRow; row <= std::min(table.LastRow, last); ++row) {
         const TmyObject& o = table[row];
         if (!o.Alive()) continue;
-        const bool button = o.Kind == 14;
-        const bool slider = o.Kind == 11 && o.SubKind == 2;
+        const bool button = o.Kind == Kind::Button;
+        const bool slider = o.Kind == Kind::Calculation && o.SubKind == CalculationSub::Parameter;
         if (!controls.HasControl(row)) {
             if (button || slider) controls.CreateControl(row);
             continue;

@@ -20,11 +20,11 @@ constexpr std::array<MemberSplit, 6> kRegularPolyhedra = {
 // The split the owner's shape gives; a shape whose counts come from its geometry takes
 // every listed member as an edge until its construction can count them.
 MemberSplit SplitOf(const TmyObject& owner, int listed) {
-    if (owner.Kind == 6 && owner.SubKind == 3 && owner.Style >= 1 &&
+    if (owner.Kind == Kind::Solid && owner.SubKind == SolidSub::Polyhedron && owner.Style >= 1 &&
         owner.Style <= int(kRegularPolyhedra.size())) {
         return kRegularPolyhedra[owner.Style - 1];
     }
-    if (owner.Kind == 4 && owner.SubKind == 6) {
+    if (owner.Kind == Kind::Plane && owner.SubKind == PlaneSub::Polygon) {
         const long code = std::lround(std::clamp(owner.Width, 0.0f, 1000.0f));
         const int corners = code == 3 ? 3 : (code == 4 || code == 99) ? 4 : 0;
         if (corners > 0) return {corners, owner.Invert ? corners : 0};
@@ -35,8 +35,11 @@ MemberSplit SplitOf(const TmyObject& owner, int listed) {
 }  // namespace
 
 bool OwnsMemberRows(const TmyObject& o) {
-    if (o.Kind == 6) return o.SubKind == 3 || o.SubKind == 5 || (o.SubKind == 4 && o.Style < 100);
-    return o.Kind == 4 && o.SubKind == 6 && o.Width < 100;
+    if (o.Kind == Kind::Solid) {
+        return o.SubKind == SolidSub::Polyhedron || o.SubKind == SolidSub::Convex ||
+               (o.SubKind == SolidSub::Frustum && o.Style < 100);
+    }
+    return o.Kind == Kind::Plane && o.SubKind == PlaneSub::Polygon && o.Width < 100;
 }
 
 int MemberRowCount(const ObjectTable& table, int owner, int listed) {
@@ -52,8 +55,8 @@ int RebuildMemberRows(ObjectTable& table, int owner, const MemberListing& listin
         const int row = owner + j;
         BlankRow(table, row);
         TmyObject& m = table[row];
-        m.Kind = j <= split.Edges ? 2 : 1;
-        m.SubKind = 13;
+        m.Kind = j <= split.Edges ? Kind::Line : Kind::Point;
+        m.SubKind = SubKind::Generated;
         m.Id = j <= int(listing.Ids.size()) ? listing.Ids[j - 1] : 0;
         m.Tag =
             j <= int(listing.Names.size()) ? listing.Names[j - 1] : o.Tag + "_" + std::to_string(j);

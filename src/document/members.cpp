@@ -6,12 +6,16 @@
 namespace varn3d {
 
 bool IsGeneratedMember(const TmyObject& o) {
-    return (o.Kind == 1 || o.Kind == 2) && o.SubKind == 13;
+    return (o.Kind == Kind::Point || o.Kind == Kind::Line) && o.SubKind == SubKind::Generated;
 }
 
-bool IsIntersectionMember(const TmyObject& o) { return o.Kind == 1 && o.SubKind == 4 && o.Invert; }
+bool IsIntersectionMember(const TmyObject& o) {
+    return o.Kind == Kind::Point && o.SubKind == PointSub::Intersection && o.Invert;
+}
 
-bool IsIntersectionOwner(const TmyObject& o) { return o.Kind == 1 && o.SubKind == 4 && !o.Invert; }
+bool IsIntersectionOwner(const TmyObject& o) {
+    return o.Kind == Kind::Point && o.SubKind == PointSub::Intersection && !o.Invert;
+}
 
 int MemberOwner(const ObjectTable& table, int row) {
     if (!table.IsRow(row)) return 0;
@@ -44,7 +48,7 @@ MemberBlock GeneratedMembers(const ObjectTable& table, int owner) {
     const auto member = [&](int kind) {
         if (row > table.LastRow) return false;
         const TmyObject& o = table[row];
-        return o.Kind == kind && o.SubKind == 13 && o.Parents[0] == owner;
+        return o.Kind == kind && o.SubKind == SubKind::Generated && o.Parents[0] == owner;
     };
     for (; member(2); ++row) ++block.Edges;
     for (; member(1); ++row) ++block.Vertices;

@@ -18,12 +18,12 @@ std::string Cycled(std::string letter, int round) {
 
 std::string Candidate(int kind, int n) {
     switch (kind) {
-        case 1:
+        case Kind::Point:
             return Cycled(std::string(1, char('A' + n % 26)), n / 26);
-        case 3:
+        case Kind::Circle:
             return "O_" + std::to_string(n + 1);
-        case 4:
-        case 18:
+        case Kind::Plane:
+        case Kind::Marker:
             return Cycled(std::string(kGreek[n % 24]), n / 24);
         default:
             return Cycled(std::string(1, char('a' + n % 26)), n / 26);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/member_rows.h"
 #include "document/members.h"
 #include "document/text_tables.h"
 
@@ -22,23 +23,19 @@ const TextTriple kHeader{"对象列表[0/", "對象列表[0/", "Objects List[0/"
 
 // The kind name shown for an object; polygons and regular polyhedra name their shape.
 const std::string& ShownKindName(const TmyObject& o, Language language) {
-    if (o.Kind == 4 && o.SubKind == 6) {
+    if (o.Kind == Kind::Plane && o.SubKind == PlaneSub::Polygon) {
         if (std::lround(o.Width) == 99) return PickText(language, kRectangle);
         return PickText(language, o.Invert ? kRegularPolygon : kPolygon);
     }
-    if (o.Kind == 6 && o.SubKind == 3)
+    if (o.Kind == Kind::Solid && o.SubKind == SolidSub::Polyhedron)
         return PickText(language, o.Style < 6 ? kPolyhedron : kCuboid);
     return KindName(language, o.Kind, o.SubKind);
 }
 
-bool OwnsEdges(const TmyObject& o) {
-    if (o.Kind == 6) return o.SubKind == 3 || o.SubKind == 5 || (o.SubKind == 4 && o.Style < 100);
-    return o.Kind == 4 && o.SubKind == 6 && o.Width < 100;
-}
-
 bool OwnsVertices(const TmyObject& o) {
-    if (o.Kind == 6) return o.SubKind == 3 || o.SubKind == 4;
-    return o.Kind == 4 && o.SubKind == 6 && o.Invert;
+    if (o.Kind == Kind::Solid)
+        return o.SubKind == SolidSub::Polyhedron || o.SubKind == SolidSub::Frustum;
+    return o.Kind == Kind::Plane && o.SubKind == PlaneSub::Polygon && o.Invert;
 }
 
 int DefinedIntersections(const ObjectTable& table, int owner) {
@@ -94,7 +91,8 @@ ObjectList RebuildObjectList(ObjectTable& table, int select, bool bySelection, L
     for (int row = kFirstObjectRow; row <= last; ++row) {
         TmyObject& o = table[row];
         if (!o.Alive()) continue;
-        if (!IsGeneratedMember(o) && !(o.Kind == 1 && o.SubKind == 4)) {
+        if (!IsGeneratedMember(o) &&
+            !(o.Kind == Kind::Point && o.SubKind == PointSub::Intersection)) {
             o.ListNo = Append(list, row, CaptionAfterNumber(o, language));
         }
         if (IsIntersectionOwner(o)) {
@@ -102,7 +100,7 @@ ObjectList RebuildObjectList(ObjectTable& table, int select, bool bySelection, L
             AppendGroup(table, list, row, group, DefinedIntersections(table, row),
                         kIntersectionGroup, language);
         }
-        if (!OwnsEdges(o)) continue;
+        if (!OwnsMemberRows(o)) continue;
         const MemberBlock block = GeneratedMembers(table, row);
         if (block.Edges > 0) {
             AppendGroup(table, list, row + 1, block.Edges, block.Edges, kEdges, language);

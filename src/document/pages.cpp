@@ -38,8 +38,10 @@ void ClearSelection(ObjectTable& table) {
 
 // An intersection line whose parents are not both planes is an intersection curve.
 bool BecomesIntersectionCurve(const ObjectTable& table, const TmyObject& o) {
-    if (o.Kind != 2 || o.SubKind != 6) return false;
-    const auto plane = [&](int row) { return table.IsRow(row) && row > 0 && table[row].Kind == 4; };
+    if (o.Kind != Kind::Line || o.SubKind != LineSub::Intersection) return false;
+    const auto plane = [&](int row) {
+        return table.IsRow(row) && row > 0 && table[row].Kind == Kind::Plane;
+    };
     return !(plane(o.Parents[0]) && plane(o.Parents[1]));
 }
 
@@ -165,14 +167,14 @@ PageActivation ActivatePage(Document& document) {
         if (!o.Alive()) continue;
         o.Selected = false;
         if (BecomesIntersectionCurve(table, o)) {
-            o.Kind = 15;
+            o.Kind = Kind::IntersectionCurve;
             o.SubKind = 1;
         }
-        if (o.Kind == 11 && o.SubKind == 2) {
+        if (o.Kind == Kind::Calculation && o.SubKind == CalculationSub::Parameter) {
             o.Angle = o.Size;
             o.TraceLen = std::max(o.TraceLen, 50);
         }
-        if (o.Kind == 14 && o.Return) {
+        if (o.Kind == Kind::Button && o.Return) {
             o.Return = false;
             activation.AutoStart.push_back(row);
         }

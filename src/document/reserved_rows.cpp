@@ -84,8 +84,8 @@ void BuildCoordinatePlane(ObjectTable& table, int axis) {
 TmyObject FactoryDefaults() {
     TmyObject d;
     d.Id = 8;
-    d.Kind = 1;
-    d.SubKind = 1;
+    d.Kind = Kind::Point;
+    d.SubKind = PointSub::Free;
     d.Tag = "o";
     d.Width = 4;
     d.Style = 1;

@@ -55,7 +55,7 @@ bool BuildPointNormalCircle(ComputeContext& context, int row) {
     o.Shape3 = SlotValue(table, row, 3, centre, o.Shape3);
     o.Angle = SlotValue(table, row, 4, centre, o.Angle);
     const TmyObject& axis = table[o.Parents[1]];
-    o.PlaneEq = axis.Kind == 1 ? UnitDirection(axis.Pos, centre) : axis.PlaneEq;
+    o.PlaneEq = axis.Kind == Kind::Point ? UnitDirection(axis.Pos, centre) : axis.PlaneEq;
     o.Pos = centre;
     return !IsTiny(VecLen(o.PlaneEq));
 }
@@ -127,10 +127,11 @@ double SweepTo(double a0, double a2, bool backwards) {
 
 TPos ArcAxisNormal(const ObjectTable& table, const TmyObject& o) {
     const TmyObject& axis = table[o.Parents[1]];
-    if (axis.Kind != 1) return Direction(axis.PlaneEq);
+    if (axis.Kind != Kind::Point) return Direction(axis.PlaneEq);
     const TPos& start = table[o.Parents[0]].Pos;
     const int end = SetParent(o, 2);
-    if (end && table[end].Kind == 1 && start.z != axis.Pos.z && start.z != table[end].Pos.z) {
+    if (end && table[end].Kind == Kind::Point && start.z != axis.Pos.z &&
+        start.z != table[end].Pos.z) {
         const NormalResult tilted = PlaneNormal(start, axis.Pos, table[end].Pos);
         if (!tilted.degenerate) return tilted.normal;
     }
@@ -144,10 +145,12 @@ double SweepFromObject(const ComputeContext& context, int row, int source) {
     const TmyObject& o = table[row];
     const TmyObject& s = table[source];
     const double toLength = o.Invert ? o.Size : 1;
-    if (s.Kind == 3 && (s.SubKind == 3 || s.SubKind == 4)) return ArcSweep(s) * toLength;
+    if (s.Kind == Kind::Circle &&
+        (s.SubKind == CircleSub::PointNormalArc || s.SubKind == CircleSub::ThreePointArc))
+        return ArcSweep(s) * toLength;
     const int host = s.Parents[1];
-    const bool onCircle = s.Kind == 1 && s.SubKind == 2 && UsableParent(context, source, host) &&
-                          table[host].Kind == 3;
+    const bool onCircle = s.Kind == Kind::Point && s.SubKind == PointSub::Bound &&
+                          UsableParent(context, source, host) && table[host].Kind == Kind::Circle;
     if (!onCircle) return ValueOf(table, source, o.Pos);
     const double a2 = AngleOnCircle(s.Pos, o.Pos, o.Size, o.PlaneEq);
     return SweepTo(o.Angle, a2, o.Shadow) * toLength;
@@ -165,7 +168,7 @@ bool BuildPointNormalArc(ComputeContext& context, int row) {
     o.Size = static_cast<float>(VecDist(start, centre));
     o.Angle = static_cast<float>(AngleOnCircle(start, centre, o.Size, normal));
     const int end = SetParent(o, 2);
-    if (end && table[end].Kind == 1) {
+    if (end && table[end].Kind == Kind::Point) {
         const double a2 = AngleOnCircle(table[end].Pos, centre, o.Size, normal);
         o.Shape3 = static_cast<float>(SweepTo(o.Angle, a2, o.Shadow) * (o.Invert ? o.Size : 1));
     } else if (const int source = SetParent(o, 3)) {
@@ -250,8 +253,8 @@ bool BuildInversion(ComputeContext& context, int row) {
     o.Angle = SlotValue(table, row, 2, centre, o.Angle);
     if (IsTiny(o.Angle)) return false;  // a sphere of no radius inverts everything to its centre
     const TmyObject& source = table[o.Parents[0]];
-    if (source.Kind == 2) return InvertLine(o, source, centre);
-    if (source.Kind == 3 && !IsTiny(source.Size)) return InvertCircle(o, source, centre);
+    if (source.Kind == Kind::Line) return InvertLine(o, source, centre);
+    if (source.Kind == Kind::Circle && !IsTiny(source.Size)) return InvertCircle(o, source, centre);
     return false;
 }
 
@@ -320,9 +323,9 @@ void InvertedArcPolyline(const TmyObject& o, TPosType& v) {
 void FullCirclePolyline(const TmyObject& o, TPosType& v) {
     const int n = 16 * static_cast<int>(std::trunc(std::abs(o.Size) + 2));
     const double step = 2 * pi / n;
-    const bool own = o.SubKind != 15;  // an inversion image has no offset or squash
+    const bool own = o.SubKind != SubKind::Inversion;  // an inversion image has no offset or squash
     const double offset = own ? CircleOffset(o) : 0, squash = own ? o.Shape3 : 0;
-    const bool backwards = o.SubKind == 2;
+    const bool backwards = o.SubKind == CircleSub::ThreePoint;
     v.resize(n + 1);
     for (int i = 0; i < n; ++i) {
         const double angle = backwards ? 2 * pi - i * step : i * step;
@@ -365,7 +368,8 @@ void SetJoinedBand(ObjectTable& table, int row) {
 }
 
 int ArcSegmentsPerQuarter(const TmyObject& o) {
-    const double count = o.SubKind == 3 ? 4 * std::abs(o.Size) + 4 : 2 * o.Size + 8;
+    const double count =
+        o.SubKind == CircleSub::PointNormalArc ? 4 * std::abs(o.Size) + 4 : 2 * o.Size + 8;
     return std::max(1, static_cast<int>(std::trunc(count)));
 }
 
@@ -387,7 +391,8 @@ TPos TurnAboutAxis(const TPos& v, const TPos& axis, double angle) {
 }
 
 double CircleOffset(const TmyObject& circle) {
-    return circle.SubKind == 1 && circle.Degree ? circle.Angle / kDegree : circle.Angle;
+    return circle.SubKind == CircleSub::PointNormal && circle.Degree ? circle.Angle / kDegree
+                                                                     : circle.Angle;
 }
 
 double ArcSweep(const TmyObject& arc) {
@@ -398,13 +403,16 @@ double ArcSweep(const TmyObject& arc) {
 }
 
 bool IsPlainCircle(const TmyObject& o) {
-    if (o.Kind != 3) return false;
-    const bool point = o.SubKind == 1 || (o.SubKind >= 8 && o.SubKind <= 12);
-    return (point && o.Shape3 == 0) || o.SubKind == 2 || (o.SubKind == 15 && o.Size < kMaxRadius);
+    if (o.Kind != Kind::Circle) return false;
+    const bool point = o.SubKind == CircleSub::PointNormal ||
+                       (o.SubKind >= SubKind::Symmetry && o.SubKind <= SubKind::VectorTransform);
+    return (point && o.Shape3 == 0) || o.SubKind == CircleSub::ThreePoint ||
+           (o.SubKind == SubKind::Inversion && o.Size < kMaxRadius);
 }
 
 bool IsStraightArc(const TmyObject& o) {
-    return o.Kind == 3 && o.SubKind == 4 && std::trunc(o.PlaneEq.w) == kStraightArcOffset;
+    return o.Kind == Kind::Circle && o.SubKind == CircleSub::ThreePointArc &&
+           std::trunc(o.PlaneEq.w) == kStraightArcOffset;
 }
 
 void CirclePolyline(ObjectTable& table, int row) {
@@ -412,9 +420,9 @@ void CirclePolyline(ObjectTable& table, int row) {
     TPosType& v = table.RowVerts[row];
     if (!(std::abs(o.Size) <= kMaxRadius)) {
         v.clear();  // no circle to draw
-    } else if (o.SubKind == 15 && o.Size == kMaxRadius) {
+    } else if (o.SubKind == SubKind::Inversion && o.Size == kMaxRadius) {
         StraightImagePolyline(o, v);
-    } else if (o.SubKind == 15 && o.Shadow) {
+    } else if (o.SubKind == SubKind::Inversion && o.Shadow) {
         InvertedArcPolyline(o, v);
     } else {
         FullCirclePolyline(o, v);
@@ -432,7 +440,8 @@ void ArcPolyline(ObjectTable& table, int row, int count) {
         const int n = static_cast<int>(std::trunc(std::abs(sweep) / step)) + 1;
         // A point-normal arc may run the other way round; a three-point arc runs through
         // its points.
-        const double sense = (sweep < 0 ? -1 : 1) * (o.Shadow && o.SubKind == 3 ? -1 : 1);
+        const double sense =
+            (sweep < 0 ? -1 : 1) * (o.Shadow && o.SubKind == CircleSub::PointNormalArc ? -1 : 1);
         v.resize(n + 1);
         for (int i = 0; i <= n; ++i) {
             const double g = std::min(i * step, std::abs(sweep));
@@ -460,7 +469,7 @@ void ComputeCircle(ComputeContext& context, int row, bool) {
         return;
     }
     if (!IsStraightArc(o)) o.PlaneEq.w = -VecDot(o.PlaneEq, o.Pos);
-    if (o.SubKind == 3 || o.SubKind == 4) {
+    if (o.SubKind == CircleSub::PointNormalArc || o.SubKind == CircleSub::ThreePointArc) {
         ArcPolyline(table, row, ArcSegmentsPerQuarter(o));
     } else {
         CirclePolyline(table, row);

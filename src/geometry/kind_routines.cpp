@@ -13,18 +13,20 @@ namespace {
 
 KindRoutines Build() {
     KindRoutines r;
-    r.ByKind[1] = ComputePoint;
-    r.ByKind[2] = ComputeLine;
-    r.ByKind[3] = ComputeCircle;
-    r.ByKind[4] = ComputePlane;
+    r.ByKind[Kind::Point] = ComputePoint;
+    r.ByKind[Kind::Line] = ComputeLine;
+    r.ByKind[Kind::Circle] = ComputeCircle;
+    r.ByKind[Kind::Plane] = ComputePlane;
 
-    r.BoundPointHosts[1] = PlaceOnPoint;
-    r.BoundPointHosts[2] = PlaceOnLine;
-    r.BoundPointHosts[3] = PlaceOnCircle;
-    r.BoundPointHosts[4] = PlaceOnPlane;
-    r.BoundPointHosts[6] = PlaceOnSolid;
-    r.BoundPointHosts[13] = PlaceOnIteration;
-    for (const int curve : {5, 15, 16, 17, 19}) r.BoundPointHosts[curve] = PlaceOnCurve;
+    r.BoundPointHosts[Kind::Point] = PlaceOnPoint;
+    r.BoundPointHosts[Kind::Line] = PlaceOnLine;
+    r.BoundPointHosts[Kind::Circle] = PlaceOnCircle;
+    r.BoundPointHosts[Kind::Plane] = PlaceOnPlane;
+    r.BoundPointHosts[Kind::Solid] = PlaceOnSolid;
+    r.BoundPointHosts[Kind::Iteration] = PlaceOnIteration;
+    for (const int curve :
+         {Kind::Locus, Kind::IntersectionCurve, Kind::FunctionCurve, Kind::Path, Kind::Conic})
+        r.BoundPointHosts[curve] = PlaceOnCurve;
     return r;
 }
 

@@ -65,7 +65,7 @@ void EndAt(TmyObject& o, const TPos& end, double length) {
 
 // ---- Reference axes ----
 
-bool IsPlane(const TmyObject& o) { return o.Kind == 4; }
+bool IsPlane(const TmyObject& o) { return o.Kind == Kind::Plane; }
 
 // The axis a direction is turned against: the normal of the plane in slot 3, or z; never
 // the direction itself.
@@ -155,7 +155,8 @@ bool TakesVectors(const TmyObject& o) {
 bool BuildVector(ComputeContext& context, int row) {
     ObjectTable& table = context.Table;
     TmyObject& o = table[row];
-    if (TakesVectors(o) && (table[o.Parents[3]].Kind != 2 || table[o.Parents[4]].Kind != 2)) {
+    if (TakesVectors(o) &&
+        (table[o.Parents[3]].Kind != Kind::Line || table[o.Parents[4]].Kind != Kind::Line)) {
         return false;
     }
     switch (VectorMode(o)) {
@@ -204,9 +205,9 @@ bool BuildParallel(ComputeContext& context, int row) {
     TmyObject& o = context.Table[row];
     const TPos a = table[o.Parents[0]].Pos;
     const TmyObject& ref = table[o.Parents[1]];
-    if (ref.Kind == 2) {
+    if (ref.Kind == Kind::Line) {
         o.PlaneEq = Direction(ref.PlaneEq);
-    } else if (ref.Kind == 3 || ref.Kind == 4) {
+    } else if (ref.Kind == Kind::Circle || ref.Kind == Kind::Plane) {
         // A direction in the plane, turned about its normal by Angle.
         const TPos n = Direction(ref.PlaneEq);
         o.Angle = SlotValue(table, row, 3, a, o.Angle);
@@ -388,9 +389,11 @@ bool PointCurveTangent(const ObjectTable& table, TmyObject& o, const TPos& a, in
 // arcs and other curves the tangent at the nearest point.
 bool PointToRound(const ObjectTable& table, TmyObject& o, const TPos& a, int round) {
     const TmyObject& c = table[round];
-    if (c.Kind == 4) return PointPlanePerpendicular(table, o, a, round);
-    if (c.Kind == 19 && c.SubKind < 7) return PointPolylineTangent(table, o, a, round);
-    if (c.Kind != 3 || c.SubKind >= 3) return PointCurveTangent(table, o, a, round);
+    if (c.Kind == Kind::Plane) return PointPlanePerpendicular(table, o, a, round);
+    if (c.Kind == Kind::Conic && c.SubKind < SubKind::Projection)
+        return PointPolylineTangent(table, o, a, round);
+    if (c.Kind != Kind::Circle || c.SubKind >= CircleSub::PointNormalArc)
+        return PointCurveTangent(table, o, a, round);
     return c.Shape3 > 0 ? PointEllipseTangent(table, o, a, round)
                         : PointCircleTangent(table, o, a, round);
 }
@@ -461,7 +464,7 @@ bool BuildPerpendicular(ComputeContext& context, int row) {
         case 1 * 8 + 2:
             return LineRoundPerpendicular(table, o, p, pair.q);
         case 2 * 8 + 2:
-            return p.Kind == 3 && q.Kind == 3 && CircleCircleTangent(o, p, q);
+            return p.Kind == Kind::Circle && q.Kind == Kind::Circle && CircleCircleTangent(o, p, q);
         default:
             return false;
     }
@@ -530,7 +533,7 @@ bool BuildMidline(ComputeContext& context, int row) {
     const TmyObject &p = pair.P(table), &q = pair.Q(table);
     switch (Rank(p.Kind) * 8 + Rank(q.Kind)) {
         case 0 * 8 + 0:
-            if (third && table[third].Kind == 1) {
+            if (third && table[third].Kind == Kind::Point) {
                 return BetweenThreePoints(o, a, table[o.Parents[1]].Pos, table[third].Pos);
             }
             return BetweenTwoPoints(table, o, a, table[o.Parents[1]].Pos);
@@ -548,14 +551,16 @@ bool BuildMidline(ComputeContext& context, int row) {
 // ---- The common line of two planes ----
 
 TPos CentreOf(const ObjectTable& table, int row) {
-    return table[row].Kind == 4 ? PolygonCentroid(table, row) : table[row].Pos;
+    return table[row].Kind == Kind::Plane ? PolygonCentroid(table, row) : table[row].Pos;
 }
 
 bool BuildCommonLine(ComputeContext& context, int row) {
     const ObjectTable& table = context.Table;
     TmyObject& o = context.Table[row];
     const int first = o.Parents[0], second = o.Parents[1];
-    const auto round = [&](int r) { return table[r].Kind == 3 || table[r].Kind == 4; };
+    const auto round = [&](int r) {
+        return table[r].Kind == Kind::Circle || table[r].Kind == Kind::Plane;
+    };
     if (!round(first) || !round(second)) return false;
     const int reference = SetParent(o, 3);
     const TPos r =
@@ -598,20 +603,20 @@ const LineConstruction* ConstructionOf(const TmyObject& o) {
         {Slots({0, 1}), Slots({3}) | kCommon, Slots({0, 1, 2, 3, 6})}, BuildCommonLine};
     static const LineConstruction kEdge{{Slots({0}), Slots({2, 6}), Slots({0, 2, 6})}, OwnedEdge};
     switch (o.SubKind) {
-        case 1:
+        case LineSub::TwoPoint:
             return &kTwoPoint;
-        case 2:
+        case LineSub::Vector:
             return TakesVectors(o) ? &kVectorOfVectors : &kVector;
-        case 3:
+        case LineSub::Parallel:
             return &kParallel;
-        case 4:
-        case 19:
+        case LineSub::Perpendicular:
+        case LineSub::Tangent:
             return &kPerpendicular;
-        case 5:
+        case LineSub::MidLine:
             return &kMidline;
-        case 6:
+        case LineSub::Intersection:
             return &kCommonLine;
-        case 13:
+        case SubKind::Generated:
             return &kEdge;
         default:
             return nullptr;  // images of transformations, and no construction at all
@@ -620,17 +625,20 @@ const LineConstruction* ConstructionOf(const TmyObject& o) {
 
 // Construction lines of fixed length are centred on the point they are built at.
 void CentreFixedLength(TmyObject& o) {
-    const TPos c = o.SubKind == 1 ? VecMid(o.Param1, o.RuleZ) : o.Param1;
+    const TPos c = o.SubKind == LineSub::TwoPoint ? VecMid(o.Param1, o.RuleZ) : o.Param1;
     o.Pos = VecSubScaled(c, o.PlaneEq, o.Size / 2);
     o.RuleX = VecAddScaled(c, o.PlaneEq, o.Size / 2);
-    if (o.SubKind != 1) o.RuleZ = o.RuleX;
+    if (o.SubKind != LineSub::TwoPoint) o.RuleZ = o.RuleX;
 }
 
-bool CentredSubKind(int subKind) { return (subKind >= 1 && subKind <= 6) || subKind == 19; }
+bool CentredSubKind(int subKind) {
+    return (subKind >= LineSub::TwoPoint && subKind <= LineSub::Intersection) ||
+           subKind == LineSub::Tangent;
+}
 
 bool LineUndefined(const ComputeContext& context, int row, const LineConstruction& c) {
     const TmyObject& o = context.Table[row];
-    return ParentsUndefined(context, row, c.Use) || (o.SubKind == 13 && o.Locked);
+    return ParentsUndefined(context, row, c.Use) || (o.SubKind == SubKind::Generated && o.Locked);
 }
 
 }  // namespace
@@ -744,7 +752,7 @@ void ComputeLine(ComputeContext& context, int row, bool listsOnly) {
         }
         return;
     }
-    if (o.SubKind == 13) return;
+    if (o.SubKind == SubKind::Generated) return;
     const int second = UsableParent(context, row, o.Parents[1]) ? o.Parents[1] : first;
     o.Pos = o.Param1 = table[first].Pos;
     o.RuleX = o.RuleZ = table[second].Pos;

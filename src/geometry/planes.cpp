@@ -71,8 +71,8 @@ bool BuildPointLinePlane(ComputeContext& context, int row, TPosType& corners) {
     const ObjectTable& table = context.Table;
     TmyObject& o = context.Table[row];
     const TmyObject &first = table[o.Parents[0]], &line = table[o.Parents[1]];
-    if (line.Kind != 2) return false;
-    if (first.Kind == 2) return BuildTwoLinePlane(o, first, line, corners);
+    if (line.Kind != Kind::Line) return false;
+    if (first.Kind == Kind::Line) return BuildTwoLinePlane(o, first, line, corners);
     SetCorners(corners, first.Pos, line.Pos, line.RuleX);
     o.Width = 3;
     return !Collinear(corners[0], corners[1], corners[2]);
@@ -104,9 +104,9 @@ std::optional<TPos> ParallelToLine(ObjectTable& table, int row, const TPos& a) {
     const TPos d = Direction(table[o.Parents[1]].PlaneEq);
     const int guide = SetParent(o, 2);
     TPos n;
-    if (guide && table[guide].Kind == 1) {
+    if (guide && table[guide].Kind == Kind::Point) {
         n = VecCross(d, UnitDirection(table[guide].Pos, a));
-    } else if (guide && table[guide].Kind == 2) {
+    } else if (guide && table[guide].Kind == Kind::Line) {
         n = VecCross(d, table[guide].PlaneEq);
         // Parallel guides: the plane through both lines.
         if (IsTiny(VecLen(n))) n = VecCross(d, UnitDirection(table[guide].Pos, a));
@@ -125,8 +125,9 @@ std::optional<Frame> ParallelFrame(ComputeContext& context, int row) {
     const TmyObject& o = table[row];
     const TPos a = table[o.Parents[0]].Pos;
     const TmyObject& ref = table[o.Parents[1]];
-    if (ref.Kind == 3 || ref.Kind == 4) return Frame{a, Direction(ref.PlaneEq)};
-    if (ref.Kind != 2) return std::nullopt;
+    if (ref.Kind == Kind::Circle || ref.Kind == Kind::Plane)
+        return Frame{a, Direction(ref.PlaneEq)};
+    if (ref.Kind != Kind::Line) return std::nullopt;
     const auto n = ParallelToLine(table, row, a);
     if (!n) return std::nullopt;
     return Frame{a, *n};
@@ -137,8 +138,8 @@ std::optional<Frame> PerpendicularFrame(ComputeContext& context, int row) {
     const TmyObject& o = table[row];
     const TPos a = table[o.Parents[0]].Pos;
     const TmyObject& ref = table[o.Parents[1]];
-    if (ref.Kind == 2) return Frame{a, Direction(ref.PlaneEq)};
-    if (ref.Kind != 1 || VecEqual(ref.Pos, a)) return std::nullopt;
+    if (ref.Kind == Kind::Line) return Frame{a, Direction(ref.PlaneEq)};
+    if (ref.Kind != Kind::Point || VecEqual(ref.Pos, a)) return std::nullopt;
     return Frame{a, Direction(UnitDirection(ref.Pos, a))};
 }
 
@@ -164,11 +165,13 @@ std::optional<Frame> MiddleFrame(ComputeContext& context, int row) {
     const ObjectTable& table = context.Table;
     const TmyObject& o = table[row];
     const TmyObject &p = table[o.Parents[0]], &q = table[o.Parents[1]];
-    if (p.Kind == 1 && q.Kind == 1) {
+    if (p.Kind == Kind::Point && q.Kind == Kind::Point) {
         if (VecEqual(p.Pos, q.Pos)) return std::nullopt;
         return Frame{VecMid(p.Pos, q.Pos), Direction(UnitDirection(q.Pos, p.Pos))};
     }
-    const auto flat = [](const TmyObject& x) { return x.Kind == 3 || x.Kind == 4; };
+    const auto flat = [](const TmyObject& x) {
+        return x.Kind == Kind::Circle || x.Kind == Kind::Plane;
+    };
     if (!flat(p) || !flat(q)) return std::nullopt;
     return BetweenPlanes(table, o.Parents[0], o.Parents[1], o.Angle0);
 }
@@ -193,7 +196,7 @@ bool BuildRectangle(ComputeContext& context, int row, TPosType& corners) {
 // The normal of a regular polygon or rectangle: as a point-normal circle takes it.
 TPos PolygonNormal(const ObjectTable& table, const TmyObject& o, const TPos& centre) {
     const TmyObject& axis = table[o.Parents[1]];
-    return Direction(axis.Kind == 1 ? UnitDirection(axis.Pos, centre) : axis.PlaneEq);
+    return Direction(axis.Kind == Kind::Point ? UnitDirection(axis.Pos, centre) : axis.PlaneEq);
 }
 
 double PolygonTurn(const ObjectTable& table, int row, const TPos& at) {
@@ -307,21 +310,21 @@ std::optional<PlaneConstruction> ConstructionOf(const TmyObject& o) {
     constexpr SlotMask kCommon = Slots({2, 5, 6, 9}), kPropagates = Slots({0, 1, 2, 6});
     constexpr SlotMask kRectangle = Slots({2, 3, 4, 5, 6, 9});
     switch (o.SubKind) {
-        case 1:
+        case PlaneSub::ThreePoint:
             return PlaneConstruction{{Slots({0, 1, 2}), kCommon, kPropagates},
                                      BuildThreePointPlane};
-        case 2:
+        case PlaneSub::PointNormal:
             return PlaneConstruction{{Slots({0, 1}), kCommon, kPropagates}, BuildPointLinePlane};
-        case 3:
+        case PlaneSub::Parallel:
             return PlaneConstruction{{Slots({0, 1}), kRectangle, kPropagates},
                                      BuildRectangle<ParallelFrame>};
-        case 4:
+        case PlaneSub::Perpendicular:
             return PlaneConstruction{{Slots({0, 1}), kRectangle, kPropagates},
                                      BuildRectangle<PerpendicularFrame>};
-        case 5:
+        case PlaneSub::Middle:
             return PlaneConstruction{{Slots({0, 1}), kRectangle, kPropagates},
                                      BuildRectangle<MiddleFrame>};
-        case 6:
+        case PlaneSub::Polygon:
             if (o.Invert || IsCornerRectangle(o)) {
                 return PlaneConstruction{{Slots({0, 1}), Slots({2, 3, 4, 5, 6, 10}), kPropagates},
                                          BuildPolygon};
@@ -348,7 +351,8 @@ void PointFirst(const ComputeContext& context, int row) {
 }
 
 bool HasBand(const TmyObject& o) {
-    return o.Thick != 0 && (o.Style == 0 || o.Style == 10) && (o.SubKind != 6 || o.Invert);
+    return o.Thick != 0 && (o.Style == 0 || o.Style == 10) &&
+           (o.SubKind != PlaneSub::Polygon || o.Invert);
 }
 
 // Corners, equation and measures from the first corners, the closed boundary with its
@@ -504,11 +508,11 @@ void ComputePlane(ComputeContext& context, int row, bool) {
     PointFirst(context, row);
     o.Undefined = ParentsUndefined(context, row, construction->Use);
     if (o.Undefined) return;
-    const bool thickFromSlot = o.SubKind != 6 || o.Invert || IsCornerRectangle(o);
+    const bool thickFromSlot = o.SubKind != PlaneSub::Polygon || o.Invert || IsCornerRectangle(o);
     if (const int thick = SetParent(o, 5); thick && thickFromSlot) o.Thick = table[thick].Size;
-    if (o.SubKind <= 5) {
+    if (o.SubKind <= PlaneSub::Middle) {
         o.Angle = SlotValue(table, row, 9, table[o.Parents[0]].Pos, o.Angle);
-        if (o.SubKind < 3 && o.Angle == 0) o.Angle = 1;
+        if (o.SubKind < PlaneSub::Parallel && o.Angle == 0) o.Angle = 1;
     }
     const bool built = construction->Build(context, row, table.RowVerts[row]);
     o.Undefined = !built || !FinishPatch(table, row);

@@ -39,7 +39,7 @@ constexpr double kOffPlane = 1e-5;
 bool Joined(const TLinkType& join, size_t vertex) { return vertex >= join.size() || join[vertex]; }
 
 // Circles and planes join every segment; curves may lift the pen.
-bool JoinsAll(int kind) { return kind == 3 || kind == 4; }
+bool JoinsAll(int kind) { return kind == Kind::Circle || kind == Kind::Plane; }
 
 bool SegmentDrawn(const ObjectTable& table, int row, size_t segment) {
     return JoinsAll(table[row].Kind) || Joined(table.RowJoin[row], segment + 1);
@@ -69,7 +69,8 @@ Shape ShapeOf(int kind) {
 // ---- Bound points ----
 
 bool ClampExempt(const TmyObject& host) {
-    return host.Kind == 4 || host.Kind == 6 || (host.Kind == 3 && host.SubKind == 1);
+    return host.Kind == Kind::Plane || host.Kind == Kind::Solid ||
+           (host.Kind == Kind::Circle && host.SubKind == CircleSub::PointNormal);
 }
 
 void TakeBoundParameters(ObjectTable& table, int row) {
@@ -118,11 +119,11 @@ bool BuildClosestPoint(ComputeContext& context, int row) {
     const TPos p = table[o.Parents[0]].Pos;
     const int host = o.Parents[1];
     const TmyObject& h = table[host];
-    if (h.Kind == 1) {
+    if (h.Kind == Kind::Point) {
         o.Pos = h.Pos;
-    } else if (h.Kind == 2) {
+    } else if (h.Kind == Kind::Line) {
         o.Pos = ClosestPointOnSegment(p, h.Pos, h.RuleX);
-    } else if (h.Kind == 3 && IsTiny(h.Shape3)) {
+    } else if (h.Kind == Kind::Circle && IsTiny(h.Shape3)) {
         const TPos s = NearestPointOnObject(table, p, host, false);
         const double d = VecDist(h.Pos, s);
         if (!IsTiny(d)) {
@@ -178,7 +179,7 @@ void MidpointOfPlane(ObjectTable& table, int row, int plane) {
     TmyObject& o = table[row];
     const TmyObject& a = table[plane];
     const TPosType& v = table.RowVerts[plane];
-    if (a.SubKind != 1 || std::trunc(a.Width) != 3 || v.size() < 3) {
+    if (a.SubKind != PlaneSub::ThreePoint || std::trunc(a.Width) != 3 || v.size() < 3) {
         o.Pos = PolygonCentroid(table, plane);
         return;
     }
@@ -204,13 +205,13 @@ bool BuildMidpoint(ComputeContext& context, int row) {
     switch (ShapeOf(a.Kind)) {
         case Shape::Point:
             if (!second) return false;
-            o.Pos = VecMid(a.Pos, table[second].Kind == 1
+            o.Pos = VecMid(a.Pos, table[second].Kind == Kind::Point
                                       ? table[second].Pos
                                       : NearestPointOnObject(table, a.Pos, second, false));
             return true;
         case Shape::Line:
-            o.Pos = second && table[second].Kind == 2 ? MidpointOfLines(a, table[second])
-                                                      : VecMid(a.Pos, a.RuleX);
+            o.Pos = second && table[second].Kind == Kind::Line ? MidpointOfLines(a, table[second])
+                                                               : VecMid(a.Pos, a.RuleX);
             return true;
         case Shape::Circle:
         case Shape::Solid:
@@ -276,12 +277,14 @@ void LineCircle(Meeting& m, Hits& hits) {
         return;
     }
     if (!IsTiny(SignedDistance(b.PlaneEq, a.Pos))) return;
-    const bool tangentOfThis = (a.SubKind == 4 || a.SubKind == 19) && a.Parents[1] == m.b;
+    const bool tangentOfThis =
+        (a.SubKind == LineSub::Perpendicular || a.SubKind == LineSub::Tangent) &&
+        a.Parents[1] == m.b;
     if (tangentOfThis) {
         hits.Add(a.RuleZ);
     } else if (IsPlainCircle(b)) {
         AddBoth(IntersectLineSphere(b.Pos, a.Pos, d, b.Size), hits);
-    } else if (b.SubKind == 15) {
+    } else if (b.SubKind == SubKind::Inversion) {
         LineWithStraightImage(a, b, hits);
     } else {
         IntersectSegmentPolyline(m.table(), m.b, a.Pos, a.RuleX, false, hits);
@@ -317,13 +320,13 @@ void SegmentMesh(Meeting& m, Hits& hits) {
 
 void LineSolid(Meeting& m, Hits& hits) {
     const TmyObject &a = m.A(), &b = m.B();
-    if (b.SubKind == 1 && b.Width == 0 && b.Shape3 == 0) {
+    if (b.SubKind == SolidSub::Sphere && b.Width == 0 && b.Shape3 == 0) {
         AddBoth(IntersectLineSphere(b.Pos, a.Pos, a.PlaneEq, b.Size), hits);
         m.owner.Style = 1;
         m.owner.Shape3 = 1;
         return;
     }
-    if (b.SubKind == 7 && IsTiny(VecDot(b.PlaneEq, a.PlaneEq))) return;
+    if (b.SubKind == SubKind::Projection && IsTiny(VecDot(b.PlaneEq, a.PlaneEq))) return;
     SegmentMesh(m, hits);
 }
 
@@ -373,7 +376,7 @@ void CircleCircle(Meeting& m, Hits& hits) {
 
 bool OutsidePatch(const ObjectTable& table, int plane, const TPos& p) {
     const TmyObject& b = table[plane];
-    if (b.SubKind == 6) return !InsidePolygon(table, plane, p);
+    if (b.SubKind == PlaneSub::Polygon) return !InsidePolygon(table, plane, p);
     return !PointInPolygon(p, b.Pos, b.RuleX, b.RuleY, b.Param, true, b.Size > 0);
 }
 
@@ -382,7 +385,7 @@ void CirclePlane(Meeting& m, Hits& hits) {
     if (ParallelDirections(a.PlaneEq, b.PlaneEq)) {
         if (std::abs(SignedDistance(b.PlaneEq, a.Pos)) > kOffPlane) return;
         IntersectPolylines(m.table(), m.a, m.b, true, 1, hits);
-    } else if (a.SubKind == 1 && a.Shape3 != 0) {
+    } else if (a.SubKind == CircleSub::PointNormal && a.Shape3 != 0) {
         IntersectPolylinePlane(m.table(), m.a, b.PlaneEq, 2, hits);
         const TPos along = VecCross(a.PlaneEq, b.PlaneEq);
         if (hits.Count == 2 && VecDot(VecSub(hits.Points[1], hits.Points[0]), along) < 0) {
@@ -579,8 +582,11 @@ void TakeAlphaFromSlot12(ObjectTable& table, int row) {
 float ValueOf(const ObjectTable& table, int row, const TPos& ref) {
     if (!table.IsRow(row)) return 0;
     const TmyObject& o = table[row];
-    if (o.Kind != 1 || o.SubKind < 1 || o.SubKind > kSubKindCount || o.SubKind == 2) return o.Size;
-    if (o.SubKind == 9 || o.SubKind == 10) return o.Angle;
+    if (o.Kind != Kind::Point || o.SubKind < 1 || o.SubKind > kSubKindCount ||
+        o.SubKind == PointSub::Bound) {
+        return o.Size;
+    }
+    if (o.SubKind == SubKind::Rotation || o.SubKind == SubKind::Scaling) return o.Angle;
     return static_cast<float>(VecDist(o.Pos, ref));
 }
 
@@ -607,15 +613,15 @@ TPos NearestPointOnObject(const ObjectTable& table, const TPos& p, int row, bool
     const TmyObject& o = table[row];
     TPos result = p;
     switch (o.Kind) {
-        case 1:
+        case Kind::Point:
             result = o.Pos;
             break;
-        case 2:
+        case Kind::Line:
             result = FootOnLine(p, o.Pos, o.PlaneEq, false);
             break;
-        case 3:
-        case 4:
-        case 19:
+        case Kind::Circle:
+        case Kind::Plane:
+        case Kind::Conic:
             result = VecSubScaled(p, o.PlaneEq, SignedDistance(o.PlaneEq, p));
             break;
         default:
@@ -727,7 +733,8 @@ void IntersectPolylines(const ObjectTable& table, int a, int b, bool firstOnly, 
     const TPosType& v = table.RowVerts[b];
     const TmyObject& curve = table[b];
     // Loci and function curves jump across discontinuities with long segments.
-    const bool jumps = (curve.Kind == 5 || curve.Kind == 16) && curve.Shape3 > 0;
+    const bool jumps =
+        (curve.Kind == Kind::Locus || curve.Kind == Kind::FunctionCurve) && curve.Shape3 > 0;
     for (size_t i = 0; i + 1 < v.size() && hits.Count < max; ++i) {
         if (!SegmentDrawn(table, b, i)) continue;
         if (jumps && VecDist(v[i], v[i + 1]) > curve.Shape3) continue;
@@ -782,7 +789,7 @@ void ComputePoint(ComputeContext& context, int row, bool) {
         return;
     }
     o.Undefined = ParentsUndefined(context, row, construction->Use);
-    if (o.SubKind == 4) {
+    if (o.SubKind == PointSub::Intersection) {
         if (o.Undefined) {
             MarkGroupUndefined(table, row);
             return;
@@ -806,7 +813,7 @@ bool PlaceOnPoint(ComputeContext& context, int point, int host) {
 bool PlaceOnLine(ComputeContext& context, int point, int host) {
     const TmyObject& h = context.Table[host];
     TmyObject& o = context.Table[point];
-    if (h.SubKind != 1 && IsTiny(h.Size)) {
+    if (h.SubKind != LineSub::TwoPoint && IsTiny(h.Size)) {
         o.Pos = h.Pos;
         return true;
     }
@@ -858,18 +865,18 @@ bool PlaceOnCircle(ComputeContext& context, int point, int host) {
     const TmyObject& h = table[host];
     TmyObject& o = table[point];
     switch (h.SubKind) {
-        case 1:
+        case CircleSub::PointNormal:
             o.Pos = OnPointNormalCircle(h, o);
             return true;
-        case 2:
+        case CircleSub::ThreePoint:
             o.Pos = OnThreePointCircle(h, o);
             return true;
-        case 3:
+        case CircleSub::PointNormalArc:
             o.Pos = OnPointNormalArc(h, o);
             return true;
-        case 4:
+        case CircleSub::ThreePointArc:
             return OnThreePointArc(table, host, o);
-        case 15:
+        case SubKind::Inversion:
             if (h.Size >= kMaxRadius) return PointAlongPolyline(table, point, host);
             o.Pos = PointOnCircle(h.Pos, h.PlaneEq, 0, 0, h.Size, o.Size);
             return true;
@@ -902,7 +909,8 @@ bool PlaceOnCurve(ComputeContext& context, int point, int host) {
 bool PlaceOnSolid(ComputeContext& context, int point, int host) {
     const TmyObject& h = context.Table[host];
     TmyObject& o = context.Table[point];
-    if (h.SubKind == 1 || (h.SubKind == 15 && h.Size != kMaxRadius)) {
+    if (h.SubKind == SolidSub::Sphere ||
+        (h.SubKind == SubKind::Inversion && h.Size != kMaxRadius)) {
         const double rho = h.Size * std::cos(o.Angle);
         const double a = rho * std::sin(o.Size) * (1 - h.Width), b = rho * std::cos(o.Size);
         const double height = h.Size * std::sin(o.Angle) * (1 - h.Shape3);
@@ -910,7 +918,7 @@ bool PlaceOnSolid(ComputeContext& context, int point, int host) {
         const TPos local = MakeVec(b * std::cos(phi) - a * std::sin(phi),
                                    a * std::cos(phi) + b * std::sin(phi), height);
         o.Pos = OrientToAxis(local, h.Pos, h.PlaneEq);
-    } else if (h.SubKind == 2) {
+    } else if (h.SubKind == SolidSub::Cone) {
         const double k = -o.Angle * h.Shape3;
         const double rho = (1 - (1 - h.Width) * o.Angle) * h.Size;
         o.Pos = PointOnCircle(VecSubScaled(h.Pos, h.PlaneEq, k), h.PlaneEq, 0, 0, rho,

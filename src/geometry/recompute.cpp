@@ -6,8 +6,6 @@
 namespace varn3d {
 namespace {
 
-constexpr int kIterationKind = 13;
-
 bool HasDirtyParent(const ObjectTable& table, int row) {
     for (const int p : table[row].Parents) {
         // Reserved rows never pass dirtiness on; a parent at or after the child is stale.
@@ -17,30 +15,32 @@ bool HasDirtyParent(const ObjectTable& table, int row) {
 }
 
 bool OwnBaseKind(int kind) {
-    return (kind >= 1 && kind <= 7) || kind == 9 || kind == 15 || kind == 16 || kind == 17 ||
-           kind == 19;
+    return (kind >= Kind::Point && kind <= Kind::Surface) || kind == Kind::FunctionSurface ||
+           kind == Kind::IntersectionCurve || kind == Kind::FunctionCurve || kind == Kind::Path ||
+           kind == Kind::Conic;
 }
 
 bool TransformedImage(int kind, int subKind) {
-    return (subKind >= 7 && subKind <= 12) || subKind == 14 || (subKind == 13 && kind != 9);
+    return SubKind::IsAffineImage(subKind) || subKind == SubKind::CustomTransform ||
+           (subKind == SubKind::Generated && kind != Kind::FunctionSurface);
 }
 
 // Kinds whose routines keep their geometry when only the lists are to be rebuilt.
 bool HonoursListsOnly(int kind, int subKind) {
     switch (kind) {
-        case 1:
-        case 2:
-        case 3:
-        case 5:
-        case 7:
-        case 9:
-        case 15:
-        case 16:
-        case 18:
-        case 19:
+        case Kind::Point:
+        case Kind::Line:
+        case Kind::Circle:
+        case Kind::Locus:
+        case Kind::Surface:
+        case Kind::FunctionSurface:
+        case Kind::IntersectionCurve:
+        case Kind::FunctionCurve:
+        case Kind::Marker:
+        case Kind::Conic:
             return true;
-        case 17:
-            return subKind != 2;
+        case Kind::Path:
+            return subKind != PathSub::ThreeViewDrawing;
         default:
             return false;
     }
@@ -52,21 +52,27 @@ KindRoutine RoutineFor(const ComputeContext& context, int row) {
     const KindRoutines& routines = context.Routines;
     if (o.Kind < 1 || o.Kind > kKindCount) return nullptr;
     switch (o.Kind) {
-        case 8:  // only the marks that carry a value
-            return o.SubKind == 4 || o.SubKind == 5 || o.SubKind == 7 ? routines.ByKind[8]
-                                                                      : nullptr;
-        case 9: {
-            const bool baseImplicit = table.IsRow(o.BaseRow) && table[o.BaseRow].SubKind == 13;
-            return o.SubKind == 13 || baseImplicit ? routines.ImplicitSurface : routines.ByKind[9];
+        case Kind::Mark:  // only the marks that carry a value
+            return o.SubKind == MarkSub::Vector || o.SubKind == MarkSub::Distance ||
+                           o.SubKind == MarkSub::Ratio
+                       ? routines.ByKind[Kind::Mark]
+                       : nullptr;
+        case Kind::FunctionSurface: {
+            const bool baseImplicit =
+                table.IsRow(o.BaseRow) && table[o.BaseRow].SubKind == FunctionSurfaceSub::Implicit;
+            return o.SubKind == FunctionSurfaceSub::Implicit || baseImplicit
+                       ? routines.ImplicitSurface
+                       : routines.ByKind[Kind::FunctionSurface];
         }
-        case kIterationKind: {
+        case Kind::Iteration: {
             const int layer = std::clamp(table.CurrentLayer, 0, kLayerCount - 1);
-            return o.ObjShow[layer] ? routines.ByKind[kIterationKind] : nullptr;
+            return o.ObjShow[layer] ? routines.ByKind[Kind::Iteration] : nullptr;
         }
-        case 17:
-            return o.SubKind == 2 ? routines.ThreeView : routines.ByKind[17];
-        case 12:  // a transformation definition only names objects
-        case 20:
+        case Kind::Path:
+            return o.SubKind == PathSub::ThreeViewDrawing ? routines.ThreeView
+                                                          : routines.ByKind[Kind::Path];
+        case Kind::Transformation:  // a transformation definition only names objects
+        case Kind::ThreeView:
             return nullptr;
         default:
             return routines.ByKind[o.Kind];
@@ -82,7 +88,7 @@ void UpdateBaseRow(ObjectTable& table, int row) {
         const int source = o.Parents[0];
         o.BaseRow = source > 0 && source < row ? table[source].BaseRow : row;
     }
-    if (o.SubKind == 15) o.BaseRow = row;
+    if (o.SubKind == SubKind::Inversion) o.BaseRow = row;
 }
 
 void RecomputeRange(ComputeContext& context, int first, int last, bool listsOnly) {
@@ -93,7 +99,7 @@ void RecomputeRange(ComputeContext& context, int first, int last, bool listsOnly
 
     table[first].Dirty = true;
     for (int row = first + 1; row <= last; ++row) {
-        if (table[row].Kind == kIterationKind || HasDirtyParent(table, row)) {
+        if (table[row].Kind == Kind::Iteration || HasDirtyParent(table, row)) {
             table[row].Dirty = true;
         }
     }

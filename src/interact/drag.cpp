@@ -23,14 +23,13 @@ constexpr float kMinPlaneScale = 0.1f;
 constexpr double kVectorTurnPerPixel = 0.01;  // radians; a degree in degrees
 constexpr int kFirstAxisRow = 2, kLastAxisRow = 4;
 constexpr int kFirstCoordinatePlane = 5;  // YOZ, XOZ, XOY span the axes
-constexpr int kLineKind = 2;
 
 bool AxisRow(int row) { return row >= kFirstAxisRow && row <= kLastAxisRow; }
 
 bool FreePoint(const ObjectTable& table, int row) {
     if (!table.IsObjectRow(row)) return false;
     const TmyObject& o = table[row];
-    return o.Alive() && o.Kind == 1 && o.SubKind == 1 && !o.Locked;
+    return o.Alive() && o.Kind == Kind::Point && o.SubKind == PointSub::Free && !o.Locked;
 }
 
 // The free points among the first `slots` parents.
@@ -46,12 +45,13 @@ std::vector<int> FreeParents(const ObjectTable& table, const TmyObject& o, int s
 }
 
 bool AngleVector(const TmyObject& o) {
-    return o.Kind == kLineKind && o.SubKind == 2 && std::trunc(o.Angle) == 0;
+    return o.Kind == Kind::Line && o.SubKind == LineSub::Vector && std::trunc(o.Angle) == 0;
 }
 
 // Two-point lines, vectors and vector images move with their end points.
 bool DragsEnds(const TmyObject& line) {
-    return line.SubKind == 1 || line.SubKind == 2 || line.SubKind == 12;
+    return line.SubKind == LineSub::TwoPoint || line.SubKind == LineSub::Vector ||
+           line.SubKind == SubKind::VectorTransform;
 }
 
 // Fixed lengths and vectors by angles keep their length as their own.
@@ -71,20 +71,21 @@ DragMode LineMode(const TmyObject& line, int row, Modifiers mods) {
 DragMode CircleMode(const TmyObject& circle, Modifiers mods) {
     if (!mods.Shift) return DragMode::Points;
     const bool ownSize = circle.Parents[2] == 0;
-    if (circle.SubKind == 1 && ownSize) return DragMode::Radius;
-    if (circle.SubKind == 3 && ownSize && circle.Parents[3] == 0) return DragMode::ArcSweep;
+    if (circle.SubKind == CircleSub::PointNormal && ownSize) return DragMode::Radius;
+    if (circle.SubKind == CircleSub::PointNormalArc && ownSize && circle.Parents[3] == 0)
+        return DragMode::ArcSweep;
     return DragMode::None;
 }
 
 DragMode LeftMode(const TmyObject& o, int row, Modifiers mods) {
     switch (o.Kind) {
-        case 1:
+        case Kind::Point:
             return DragMode::Points;
-        case kLineKind:
+        case Kind::Line:
             return LineMode(o, row, mods);
-        case 3:
+        case Kind::Circle:
             return CircleMode(o, mods);
-        case 4:
+        case Kind::Plane:
             return mods.Shift ? DragMode::PlaneSize : DragMode::Points;
         default:
             return DragMode::None;
@@ -96,25 +97,25 @@ std::vector<int> MovedPoints(const ObjectTable& table, const Selection& selectio
                              bool dragAll) {
     const TmyObject& o = table[target];
     switch (o.Kind) {
-        case 1: {
-            if (o.SubKind == 1 && dragAll) {
+        case Kind::Point: {
+            if (o.SubKind == PointSub::Free && dragAll) {
                 std::vector<int> rows;
                 for (const int r : selection.Rows) {
                     if (FreePoint(table, r)) rows.push_back(r);
                 }
                 return rows;
             }
-            if (o.SubKind == 1) return {target};
-            if (o.SubKind != 2) return {};
+            if (o.SubKind == PointSub::Free) return {target};
+            if (o.SubKind != PointSub::Bound) return {};
             const int carrier = o.Parents[1];
-            if (table.IsRow(carrier) && table[carrier].Kind == 1) {
+            if (table.IsRow(carrier) && table[carrier].Kind == Kind::Point) {
                 return FreePoint(table, carrier) ? std::vector<int>{carrier} : std::vector<int>{};
             }
             return {target};
         }
-        case kLineKind:
+        case Kind::Line:
             return FreeParents(table, o, 2);
-        case 3:
+        case Kind::Circle:
             return FreeParents(table, o, 3);
         default:
             return FreeParents(table, o, kSlotCount);
@@ -135,7 +136,7 @@ void AddAnchors(InteractContext& ctx, ObjectDrag& drag, const Selection& selecti
     }
     if (drag.Anchors.empty()) {
         drag = ObjectDrag{};
-    } else if (table[drag.Target].Kind == 1 && !dragAll) {
+    } else if (table[drag.Target].Kind == Kind::Point && !dragAll) {
         PrepareSnapshot(ctx, drag, drag.Anchors.front().Row, {.Single = true});
     } else {
         PrepareSnapshot(ctx, drag, drag.Target, {});
@@ -199,9 +200,9 @@ void MoveBoundPoint(InteractContext& ctx, int row, const WindowPoint& win, Modif
     const int carrier = p.Parents[1];
     if (!ctx.Table.IsRow(carrier)) return;
     const int kind = ctx.Table[carrier].Kind;
-    if (kind == kLineKind) {
+    if (kind == Kind::Line) {
         MoveOnLine(ctx, p, win);
-    } else if (kind == 3) {
+    } else if (kind == Kind::Circle) {
         MoveOnCircle(ctx, p, win, mods);
     } else if (InMask(kOtherCurves, kind)) {
         if (const auto f = NearestPolylineFraction(ctx.Table, ctx.Services, carrier, win)) {
@@ -218,7 +219,7 @@ int MoveAnchors(InteractContext& ctx, const ObjectDrag& drag, int dx, int dy, Mo
     int lowest = std::numeric_limits<int>::max();
     for (const DragAnchor& anchor : drag.Anchors) {
         const WindowPoint win{anchor.Screen.X + dx, anchor.Screen.Y - dy, 0};
-        if (ctx.Table[anchor.Row].SubKind == 1) {
+        if (ctx.Table[anchor.Row].SubKind == PointSub::Free) {
             MoveFreePoint(ctx, anchor.Row, win, mods);
         } else {
             MoveBoundPoint(ctx, anchor.Row, win, mods);
@@ -229,7 +230,7 @@ int MoveAnchors(InteractContext& ctx, const ObjectDrag& drag, int dx, int dy, Mo
 }
 
 void ResizePlane(TmyObject& plane, MouseDelta delta) {
-    if (plane.SubKind <= 2) {
+    if (plane.SubKind <= PlaneSub::PointNormal) {
         plane.Size = std::max(plane.Size - (delta.Z + delta.X) / kPlaneScalePixels, kMinPlaneScale);
         return;
     }
@@ -284,8 +285,9 @@ void RecomputeAxis(InteractContext& ctx, int axis) {
                            kFirstCoordinatePlane + 2};
     for (const int row : changed) {
         const int kind = table[row].Kind;
-        const KindRoutine routine =
-            kind >= 1 && kind <= kKindCount ? ctx.Compute.Routines.ByKind[size_t(kind)] : nullptr;
+        const KindRoutine routine = kind >= Kind::Point && kind <= kKindCount
+                                        ? ctx.Compute.Routines.ByKind[size_t(kind)]
+                                        : nullptr;
         if (routine) routine(ctx.Compute, row, false);
     }
     int first = 0;
@@ -349,7 +351,8 @@ ObjectDrag BeginObjectDrag(InteractContext& ctx, const Selection& selection, int
     drag.PressX = press.X;
     drag.PressY = press.Y;
     const TmyObject& pressed = table[row];
-    const bool member = pressed.SubKind == 13 && (pressed.Kind == 1 || pressed.Kind == 2);
+    const bool member = pressed.SubKind == SubKind::Generated &&
+                        (pressed.Kind == Kind::Point || pressed.Kind == Kind::Line);
     const int target = member && table.IsRow(pressed.Parents[0]) ? pressed.Parents[0] : row;
     // The axes keep their computed label place.
     if (press.Button == MouseButton::Right && !AxisRow(target)) {

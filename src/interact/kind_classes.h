@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "document/kinds.h"
+
 namespace varn3d {
 
 using KindMask = uint32_t;
@@ -11,19 +13,19 @@ constexpr KindMask KindBit(int kind) { return kind >= 0 && kind < 32 ? 1u << kin
 constexpr bool InMask(KindMask mask, int kind) { return (mask & KindBit(kind)) != 0; }
 
 inline constexpr KindMask kNoPick = KindBit(0);  // "first pick" before anything is picked
-inline constexpr KindMask kPoints = KindBit(1);
-inline constexpr KindMask kLines = KindBit(2);
-inline constexpr KindMask kCircles = KindBit(3);
-inline constexpr KindMask kPlanes = KindBit(4);
-inline constexpr KindMask kLoci = KindBit(5);
-inline constexpr KindMask kSolids = KindBit(6);
-inline constexpr KindMask kSurfaces = KindBit(7);
-inline constexpr KindMask kFunctionSurfaces = KindBit(9);
-inline constexpr KindMask kIterations = KindBit(13);
-inline constexpr KindMask kIntersectionCurves = KindBit(15);
-inline constexpr KindMask kFunctionCurves = KindBit(16);
-inline constexpr KindMask kPaths = KindBit(17);
-inline constexpr KindMask kConics = KindBit(19);
+inline constexpr KindMask kPoints = KindBit(Kind::Point);
+inline constexpr KindMask kLines = KindBit(Kind::Line);
+inline constexpr KindMask kCircles = KindBit(Kind::Circle);
+inline constexpr KindMask kPlanes = KindBit(Kind::Plane);
+inline constexpr KindMask kLoci = KindBit(Kind::Locus);
+inline constexpr KindMask kSolids = KindBit(Kind::Solid);
+inline constexpr KindMask kSurfaces = KindBit(Kind::Surface);
+inline constexpr KindMask kFunctionSurfaces = KindBit(Kind::FunctionSurface);
+inline constexpr KindMask kIterations = KindBit(Kind::Iteration);
+inline constexpr KindMask kIntersectionCurves = KindBit(Kind::IntersectionCurve);
+inline constexpr KindMask kFunctionCurves = KindBit(Kind::FunctionCurve);
+inline constexpr KindMask kPaths = KindBit(Kind::Path);
+inline constexpr KindMask kConics = KindBit(Kind::Conic);
 
 // Loci, intersection curves, function curves, paths and conics.
 inline constexpr KindMask kOtherCurves =

@@ -74,11 +74,11 @@ bool SlideLabel(InteractContext& ctx, int row, const WindowPoint& at) {
     TmyObject& o = ctx.Table[row];
     if (!SlidesLabel(o)) return false;
     switch (o.Kind) {
-        case 2:
+        case Kind::Line:
             return OnLine(ctx, o, at);
-        case 3:
+        case Kind::Circle:
             return OnCircle(ctx, row, at);
-        case 4:
+        case Kind::Plane:
             return OnPlane(ctx, row, at);
         default:
             return OnCurve(ctx, row, at);

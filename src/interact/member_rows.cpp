@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kIntersectionOwnerSlot = 2;
 
-bool IntersectionOwner(const TmyObject& o) { return o.Kind == 1 && o.SubKind == 4; }
+bool IntersectionOwner(const TmyObject& o) {
+    return o.Kind == Kind::Point && o.SubKind == PointSub::Intersection;
+}
 
 int MemberCount(const ObjectTable& table, int owner) {
     const TmyObject& o = table[owner];

@@ -21,7 +21,6 @@ namespace {
 constexpr int kZAxisRow = 4;
 constexpr int kFirstScratchRow = 8;  // rows 8..10 hold defaults and lists, never objects
 constexpr int kLastScratchRow = 10;
-constexpr int kMarkerKind = 18;
 constexpr int kOrdinaryPointWidth = 2;
 
 void SwapRows(ObjectTable& table, int a, int b) {
@@ -57,15 +56,16 @@ ParameterRange DrawnExtent(const TmyObject& line) {
 // it is drawn: 0 to 2π round a full circle, the drawn extent of a line, 0 to 1 along
 // anything else.
 void BindTo(ObjectTable& table, TmyObject& point, int carrier, const BoundParameters& at) {
-    point.SubKind = 2;
+    point.SubKind = PointSub::Bound;
     point.Parents[1] = carrier;
     point.Links[1] = table[carrier].Id;
     point.Size = at.Size;
     point.Angle = at.Angle.value_or(0);
     const TmyObject& host = table[carrier];
     ParameterRange range;
-    if (host.Kind == 2) range = DrawnExtent(host);
-    if (host.Kind == 3 && IsFullCircle(table, host)) range.Upper = float(2 * std::numbers::pi);
+    if (host.Kind == Kind::Line) range = DrawnExtent(host);
+    if (host.Kind == Kind::Circle && IsFullCircle(table, host))
+        range.Upper = float(2 * std::numbers::pi);
     point.RuleY.x = range.Lower;
     point.RuleY.z = range.Upper;
 }
@@ -200,7 +200,7 @@ void ToolMachine::Hover(const PointerEvent& event) {
     state_.candidateHovered = Accepts(event.PickedRow);
     if (state_.candidateHovered) {
         table[event.PickedRow].Marked = true;
-        if (table[event.PickedRow].Kind == 1) {
+        if (table[event.PickedRow].Kind == Kind::Point) {
             state_.previewSlot = NextSlot();
             SetSlot(state_.previewSlot, event.PickedRow);
         }
@@ -256,7 +256,7 @@ void ToolMachine::LeftClick(const PointerEvent& event) {
     if (rule == nullptr || step == nullptr) return;
     const int picked = event.PickedRow;
     const bool acceptable = Accepts(picked);
-    if (acceptable && (ctx_.Table[picked].Kind == 1 || !step->OnCurve)) {
+    if (acceptable && (ctx_.Table[picked].Kind == Kind::Point || !step->OnCurve)) {
         Pick(picked, event);
     } else if (rule->MakesItself) {
         BecomeFreePoint(at);
@@ -295,11 +295,12 @@ ToolMachine::Next ToolMachine::Apply(const StepRule& step, int picked, const Poi
         case Then::DoneIfPicked:
             return finishIf(InMask(step.EffectKinds, table[picked].Kind));
         case Then::ContinueIfBothPoints:
-            return finishIf(!(kindAt(0) == 1 && kindAt(1) == 1));
+            return finishIf(!(kindAt(0) == Kind::Point && kindAt(1) == Kind::Point));
         case Then::ContinueIfSameCarrier: {
             const TmyObject& a = table[o.Parents[0]];
             const TmyObject& b = table[o.Parents[1]];
-            const bool bound = a.Kind == 1 && a.SubKind == 2 && b.Kind == 1 && b.SubKind == 2;
+            const bool bound = a.Kind == Kind::Point && a.SubKind == PointSub::Bound &&
+                               b.Kind == Kind::Point && b.SubKind == PointSub::Bound;
             return finishIf(!(bound && a.Parents[1] == b.Parents[1]));
         }
         case Then::ContinueWithCtrl:
@@ -330,7 +331,7 @@ ToolMachine::Next ToolMachine::Apply(const StepRule& step, int picked, const Poi
         case Then::CurveIfBody:
             if (InMask(kSolids | kSurfaces | kFunctionSurfaces, kindAt(0)) ||
                 InMask(kSolids | kSurfaces | kFunctionSurfaces, kindAt(1))) {
-                o.Kind = 15;
+                o.Kind = Kind::IntersectionCurve;
                 o.SubKind = 1;
             }
             return Next::Finish;
@@ -339,12 +340,12 @@ ToolMachine::Next ToolMachine::Apply(const StepRule& step, int picked, const Poi
             SetSlot(1, kZAxisRow);
             return Next::Finish;
         case Then::PlanePair:
-            if (kindAt(0) == 1 && kindAt(1) == 1) {
-                o.SubKind = 1;
+            if (kindAt(0) == Kind::Point && kindAt(1) == Kind::Point) {
+                o.SubKind = PlaneSub::ThreePoint;
                 return Next::Continue;
             }
             // The plane reads its line from slot 1.
-            if (kindAt(0) == 2 && kindAt(1) == 1) {
+            if (kindAt(0) == Kind::Line && kindAt(1) == Kind::Point) {
                 const int line = o.Parents[0];
                 SetSlot(0, o.Parents[1]);
                 SetSlot(1, line);
@@ -367,7 +368,7 @@ ToolMachine::Next ToolMachine::AddVertex() {
 
 void ToolMachine::BecomeFreePoint(const TPos& at) {
     TmyObject& o = ctx_.Table[ctx_.Table.LastRow];
-    o.SubKind = 1;
+    o.SubKind = PointSub::Free;
     SetSlot(1, 0);
     o.Pos = at;
     if (OnLockedTopView(ctx_.View)) o.Pos.z = 0;
@@ -391,7 +392,7 @@ void ToolMachine::Finish(bool restart) {
         EndTool();
         return;
     }
-    const bool again = restart && state_.toolButtonDown && state_.toolKind != kMarkerKind;
+    const bool again = restart && state_.toolButtonDown && state_.toolKind != Kind::Marker;
     const int created = state_.createdCount + *members;
     const int first = table.LastRow - created + 1;
     RecordHistory(table, ctx_.History, HistCreate, table.LastRow, {.Count = created});
@@ -434,7 +435,7 @@ bool ToolMachine::FinishOrCancelTool() {
         TmyObject& o = ctx_.Table[ctx_.Table.LastRow];
         o.Width = float(rule->VertexCodeBase + state_.clickCount);
         if (rule->Right == RightButton::FinishPolygon && state_.clickCount == 3) {
-            o.SubKind = 1;
+            o.SubKind = PlaneSub::ThreePoint;
             o.Width = 0;
         }
         Finish(true);

@@ -9,13 +9,16 @@ namespace {
 
 // Spheres, cones and their transformed copies carry points; other solids do not.
 bool CarriesPoints(const TmyObject& o) {
-    if (o.Kind != 6) return true;
-    return o.SubKind == 1 || o.SubKind == 2 || (o.SubKind >= 8 && o.SubKind <= 12) ||
-           o.SubKind == 15;
+    if (o.Kind != Kind::Solid) return true;
+    return o.SubKind == SolidSub::Sphere || o.SubKind == SolidSub::Cone ||
+           (o.SubKind >= SubKind::Symmetry && o.SubKind <= SubKind::VectorTransform) ||
+           o.SubKind == SubKind::Inversion;
 }
 
 // A circle by centre and normal has no middle of its own.
-bool NotCircleByCentre(const TmyObject& o) { return !(o.Kind == 3 && o.SubKind == 1); }
+bool NotCircleByCentre(const TmyObject& o) {
+    return !(o.Kind == Kind::Circle && o.SubKind == CircleSub::PointNormal);
+}
 
 constexpr KindMask kPointsAndCurves = kPoints | kCurves;
 constexpr KindMask kLinesCirclesPlanes = kLines | kCircles | kPlanes;

@@ -19,17 +19,17 @@ constexpr int kLastVectorMode = 4;  // angle, coordinates, sum, difference, cros
 void Adjust(ToolSpec& decoded) {
     switch (decoded.Tag) {
         case kRayTag:
-            decoded.SubKind = 1;
+            decoded.SubKind = LineSub::TwoPoint;
             decoded.Invert = true;
             decoded.Size = 20;
             return;
         case kLineTag:
-            decoded.SubKind = 1;
+            decoded.SubKind = LineSub::TwoPoint;
             decoded.Return = true;
             decoded.Size = 40;
             return;
         case kTangentTag:
-            decoded.SubKind = 19;
+            decoded.SubKind = LineSub::Tangent;
             return;
         case kVectorTag:
             decoded.Angle = float(std::clamp(decoded.Value, 0, kLastVectorMode));
@@ -45,7 +45,7 @@ void Adjust(ToolSpec& decoded) {
         default:
             break;
     }
-    if (decoded.Kind == 11 && decoded.Tag > kFirstMeasurementSubMenu)
+    if (decoded.Kind == Kind::Calculation && decoded.Tag > kFirstMeasurementSubMenu)
         decoded.SubKind = decoded.Value;
     if (decoded.Tag >= kFirstTransformTag && decoded.Tag <= kLastTransformTag) {
         decoded.SubKind += kTransformShift;

@@ -9,9 +9,13 @@ namespace {
 
 constexpr int kOriginRow = 1;
 
-bool DragsAll(const TmyObject& o) { return o.Kind == 1 || o.Kind == 10 || o.Kind == 11; }
+bool DragsAll(const TmyObject& o) {
+    return o.Kind == Kind::Point || o.Kind == Kind::Text || o.Kind == Kind::Calculation;
+}
 
-bool BecomesCurrent(const TmyObject& o) { return (o.Kind >= 2 && o.Kind <= 4) || o.Kind == 6; }
+bool BecomesCurrent(const TmyObject& o) {
+    return (o.Kind >= Kind::Line && o.Kind <= Kind::Plane) || o.Kind == Kind::Solid;
+}
 
 }  // namespace
 
@@ -45,7 +49,8 @@ void ViewportController::PressSelecting(const PointerEvent& event) {
         return;
     }
     int row = event.PickedRow;
-    if (event.Mods.Ctrl && table[row].SubKind == 13 && OnObject(table[row].Parents[0])) {
+    if (event.Mods.Ctrl && table[row].SubKind == SubKind::Generated &&
+        OnObject(table[row].Parents[0])) {
         row = table[row].Parents[0];
     }
     TmyObject& o = table[row];

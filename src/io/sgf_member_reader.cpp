@@ -135,7 +135,7 @@ void ApplyEdgeLooks(ObjectContext& c, int count) {
     const int edgeStyle = ReadI4(line, 33);
     for (int row = c.Row + 1; row <= c.Row + count; ++row) {
         TmyObject& m = c.Page.Table[row];
-        const bool edge = m.Kind == 2;
+        const bool edge = m.Kind == Kind::Line;
         m.Width = float(edge ? edgeWidth : vertexWidth);
         m.Color = m.ColorB = ColorFromInt(edge ? edgeColor : vertexColor);
         if (edge) m.Style = edgeStyle;

@@ -113,7 +113,8 @@ void ReadAngle(ObjectContext& c, std::string_view line, std::string_view) {
 }
 
 void ReadAngle0(ObjectContext& c, std::string_view line, std::string_view) {
-    (c.O.Kind == 4 && c.O.SubKind == 5 ? c.O.Angle0 : c.O.TransVec.x) = ReadF9(line, 7);
+    (c.O.Kind == Kind::Plane && c.O.SubKind == PlaneSub::Middle ? c.O.Angle0 : c.O.TransVec.x) =
+        ReadF9(line, 7);
 }
 
 void ReadAngle1(ObjectContext& c, std::string_view line, std::string_view) {
@@ -166,7 +167,7 @@ void ReadParam1(ObjectContext& c, std::string_view line, std::string_view) {
 }
 
 void ReadTexture(ObjectContext& c, std::string_view line, std::string_view) {
-    c.O.Strs[c.O.Kind == 9 ? 3 : 0] = ReadText(line, 7);
+    c.O.Strs[c.O.Kind == Kind::FunctionSurface ? 3 : 0] = ReadText(line, 7);
 }
 
 bool IsHex(std::string_view text) {
@@ -330,7 +331,7 @@ struct VersionGate {
 
 void OldPointSubtypes(ObjectContext& c) {
     constexpr std::array<std::pair<int, int>, 3> kRenamed = {{{3, 7}, {5, 8}, {6, 9}}};
-    if (c.O.Kind != 1) return;
+    if (c.O.Kind != Kind::Point) return;
     for (const auto& [from, to] : kRenamed) {
         if (c.O.SubKind == from) {
             c.O.SubKind = to;
@@ -340,45 +341,49 @@ void OldPointSubtypes(ObjectContext& c) {
 }
 
 void OldFillStyles(ObjectContext& c) {
-    if (c.SawShape && (c.O.Kind == 3 || c.O.Kind == 4) && c.O.Style >= 4)
+    if (c.SawShape && (c.O.Kind == Kind::Circle || c.O.Kind == Kind::Plane) && c.O.Style >= 4)
         c.O.Style = 10 * c.O.Style - 30;
 }
 
 void OldPlaneShape(ObjectContext& c) {
-    if (c.SawShape && c.O.Kind == 4 && c.O.SubKind >= 3 && c.O.SubKind <= 5 && c.O.Shape3 == 0) {
+    if (c.SawShape && c.O.Kind == Kind::Plane && c.O.SubKind >= PlaneSub::Parallel &&
+        c.O.SubKind <= PlaneSub::Middle && c.O.Shape3 == 0) {
         c.O.Shape3 = 3;
     }
 }
 
 void MiddlePlaneAngle(ObjectContext& c) {
-    if (c.O.Kind == 4 && c.O.SubKind == 5) c.O.Angle0 = 0.5f;
+    if (c.O.Kind == Kind::Plane && c.O.SubKind == PlaneSub::Middle) c.O.Angle0 = 0.5f;
 }
 
 void OldAngles(ObjectContext& c) {
-    if (c.O.Kind == 4 && c.O.SubKind < 3) c.O.Angle = 1;
-    if (c.O.SubKind == 12) {
+    if (c.O.Kind == Kind::Plane && c.O.SubKind < PlaneSub::Parallel) c.O.Angle = 1;
+    if (c.O.SubKind == SubKind::VectorTransform) {
         c.O.Angle = 1;
         c.O.Invert = false;
     }
 }
 
 void MidLineAngle(ObjectContext& c) {
-    if (c.O.Kind == 2 && c.O.SubKind == 5) c.O.Angle = 0.5f;
+    if (c.O.Kind == Kind::Line && c.O.SubKind == LineSub::MidLine) c.O.Angle = 0.5f;
 }
 
 void OldVectorTransformDegree(ObjectContext& c) {
-    if (c.SawDegree && c.O.SubKind == 12) c.O.Degree = false;
+    if (c.SawDegree && c.O.SubKind == SubKind::VectorTransform) c.O.Degree = false;
 }
 
 void OldArcLinks(ObjectContext& c) {
-    if (c.SawLinker && c.O.Kind == 3 && c.O.SubKind == 3 && c.O.Links[2] >= 1) {
+    if (c.SawLinker && c.O.Kind == Kind::Circle && c.O.SubKind == CircleSub::PointNormalArc &&
+        c.O.Links[2] >= 1) {
         c.O.Links[3] = c.O.Links[2];
         c.O.Links[2] = 0;
     }
 }
 
 void OldBoundValueSlope(ObjectContext& c) {
-    if (c.O.Kind == 11 && c.O.SubKind == 13 && c.O.Slope().z == 0) c.O.Slope().z = 1;
+    if (c.O.Kind == Kind::Calculation && c.O.SubKind == CalculationSub::BoundValue &&
+        c.O.Slope().z == 0)
+        c.O.Slope().z = 1;
 }
 
 constexpr std::array<VersionGate, 9> kVersionGates = {{
@@ -403,20 +408,21 @@ void ApplyVersionGates(ObjectContext& c) {
 // Repairs every version gets.
 void ApplyFixups(ObjectContext& c) {
     TmyObject& o = c.O;
-    if (o.Kind == 10 && o.SubKind == 2 && o.Links[0] >= 1) {
+    if (o.Kind == Kind::Text && o.SubKind == TextSub::Picture && o.Links[0] >= 1) {
         o.Slope().x = o.Pos.x;
         o.Slope().y = o.Pos.y;
     }
     // Every point, so that a point written without a slope reads back as it was written.
-    if (o.Kind == 1 && o.Slope().z == 0) o.Slope().z = 1;
-    if (o.Kind == 7 && o.SubKind == 1 && o.Shape3 <= 0) o.Shape3 = kFullTurn;
+    if (o.Kind == Kind::Point && o.Slope().z == 0) o.Slope().z = 1;
+    if (o.Kind == Kind::Surface && o.SubKind == SurfaceSub::Revolution && o.Shape3 <= 0)
+        o.Shape3 = kFullTurn;
     if (o.TagFont.empty()) o.TagFont = "Arial";
     if (o.TagSize == 0) o.TagSize = 9;
 }
 
 void DecodeStoredText(ObjectContext& c) {
     TmyObject& o = c.O;
-    if (o.Kind != 10 || o.SubKind != 1) return;
+    if (o.Kind != Kind::Text || o.SubKind != TextSub::Text) return;
     if (const std::optional<std::string> text = DecodeText(o.Strs[1])) {
         o.Strs[2] = *text;
         return;

@@ -31,17 +31,18 @@ std::string Trimmed(const std::string& text) { return std::string(Trim(text)); }
 
 // Kinds whose picture name is in Strs[0] and whose Invert shows the picture.
 bool ShowsPicture(const TmyObject& o) {
-    if (o.Kind == 10) return o.SubKind == 2;
-    return o.Invert && (o.Kind == 4 || o.Kind == 6 || o.Kind == 7 || o.Kind == 9);
+    if (o.Kind == Kind::Text) return o.SubKind == TextSub::Picture;
+    return o.Invert && (o.Kind == Kind::Plane || o.Kind == Kind::Solid || o.Kind == Kind::Surface ||
+                        o.Kind == Kind::FunctionSurface);
 }
 
-int PictureNameSlot(const TmyObject& o) { return o.Kind == 9 ? 3 : 0; }
+int PictureNameSlot(const TmyObject& o) { return o.Kind == Kind::FunctionSurface ? 3 : 0; }
 
 // The alive plane of the page with number `id`, as a cutter may name it.
 bool IsPlane(const TObjType& rows, int id) {
     for (int row = 5; row < int(rows.size()); ++row) {
         if (row >= 8 && row <= 10) continue;
-        if (rows[row].Id == id) return rows[row].Alive() && rows[row].Kind == 4;
+        if (rows[row].Id == id) return rows[row].Alive() && rows[row].Kind == Kind::Plane;
     }
     return false;
 }
@@ -67,14 +68,16 @@ void WriteLooks(SgfOut& out, const TmyObject& o) {
 }
 
 void WriteGeometry(SgfOut& out, const TmyObject& o) {
-    const bool freePoint = o.Kind == 1 && o.SubKind == 1;
-    if (freePoint || o.Kind == 10 || o.Kind == 11 || o.Kind == 14) out.Line("Point " + Xyzw(o.Pos));
+    const bool freePoint = o.Kind == Kind::Point && o.SubKind == PointSub::Free;
+    if (freePoint || o.Kind == Kind::Text || o.Kind == Kind::Calculation || o.Kind == Kind::Button)
+        out.Line("Point " + Xyzw(o.Pos));
     if (o.Thick != 0) out.Line("Thick " + F9(o.Thick));
-    if (o.SubKind == 11) out.Line("Trans " + Xyz(o.TransVec));
+    if (o.SubKind == SubKind::Translation) out.Line("Trans " + Xyz(o.TransVec));
     if (o.Angle != 0) out.Line("Angle " + F9(o.Angle));
-    if (o.Kind == 4 && o.SubKind == 3 && o.TransVec.x != 0) out.Line("Angle0" + F9(o.TransVec.x));
-    if (o.Kind == 4 && o.SubKind == 5) out.Line("Angle0" + F9(o.Angle0));
-    if (o.Kind == 6 && o.SubKind < 3) {
+    if (o.Kind == Kind::Plane && o.SubKind == PlaneSub::Parallel && o.TransVec.x != 0)
+        out.Line("Angle0" + F9(o.TransVec.x));
+    if (o.Kind == Kind::Plane && o.SubKind == PlaneSub::Middle) out.Line("Angle0" + F9(o.Angle0));
+    if (o.Kind == Kind::Solid && o.SubKind < SolidSub::Polyhedron) {
         out.Line("Angle1" + F9(o.Angle0) + F9(o.TransVec.x) + F9(o.TransVec.y));
     }
     int highest = 0;
@@ -84,14 +87,15 @@ void WriteGeometry(SgfOut& out, const TmyObject& o) {
     std::string links;
     for (int slot = 0; slot <= highest; ++slot) links += I4(o.Links[slot]);
     out.Line("Linker" + links);
-    if (o.Kind == 1 || o.Kind == 2 || o.Kind == 10 || o.Kind == 11) {
+    if (o.Kind == Kind::Point || o.Kind == Kind::Line || o.Kind == Kind::Text ||
+        o.Kind == Kind::Calculation) {
         const TPos& s = o.RuleY;
         out.Line("Slope " + F9(s.x) + F9(s.z) + F9(s.y) + F9(s.w));
     }
 }
 
 void WriteTexts(SgfOut& out, const TmyObject& o) {
-    if (o.Kind == 9 || o.Kind == 16) {
+    if (o.Kind == Kind::FunctionSurface || o.Kind == Kind::FunctionCurve) {
         out.Text("FuncX ", Trimmed(o.Strs[0]));
         out.Text("FuncY ", Trimmed(o.Strs[1]));
         out.Text("FuncZ ", Trimmed(o.Strs[2]));
@@ -101,9 +105,9 @@ void WriteTexts(SgfOut& out, const TmyObject& o) {
         out.Line("Param " + Xyz(o.Param));
         out.Line("Param1" + Xyz(o.Param1));
     }
-    if (o.Kind == 10 && o.SubKind == 1) out.Text("FuncY ", o.Strs[1]);
+    if (o.Kind == Kind::Text && o.SubKind == TextSub::Text) out.Text("FuncY ", o.Strs[1]);
     const std::string& pictureName = o.Strs[PictureNameSlot(o)];
-    if ((o.Kind == 9 || ShowsPicture(o)) && !Trim(pictureName).empty()) {
+    if ((o.Kind == Kind::FunctionSurface || ShowsPicture(o)) && !Trim(pictureName).empty()) {
         out.Text("Textur", Trimmed(pictureName));
     }
     if (ShowsPicture(o) && Trim(pictureName).empty() && !o.Image.Type.empty() &&
@@ -111,12 +115,13 @@ void WriteTexts(SgfOut& out, const TmyObject& o) {
         out.Text("Image   ", o.Image.Type, 5);
         out.Line(o.Image.Hex);
     }
-    if (o.Kind == 11) {
+    if (o.Kind == Kind::Calculation) {
         out.Text("FuncX ", Trimmed(o.Strs[0]));
         out.Text("FuncY ", Trimmed(o.Strs[1]));
     }
-    if (o.Kind == 14 && o.SubKind == 6) out.Text("Links ", Trimmed(o.Strs[0]));
-    if (o.Kind == 11 && o.SubKind == 2) {
+    if (o.Kind == Kind::Button && o.SubKind == ButtonSub::Link)
+        out.Text("Links ", Trimmed(o.Strs[0]));
+    if (o.Kind == Kind::Calculation && o.SubKind == CalculationSub::Parameter) {
         for (int slot = kFirstParameterSlot; slot < kSlotCount; ++slot) {
             if (o.Links[slot] <= 0) continue;
             out.Line("Parame" + I4(slot - 10) + I4(o.Links[slot]) + Xyzw(o.SlotPos[slot]));
@@ -145,7 +150,9 @@ void WriteFlags(SgfOut& out, const TmyObject& o, const Page& page) {
     if (o.NoSel) out.Line("noSel ");
     // "Trace " also turns the trace on when read, so a length alone goes on "TraceN".
     const bool keepsLength =
-        o.Kind == 18 || (o.Kind == 14 && (o.SubKind == 2 || (o.SubKind == 6 && o.TraceLen > 0)));
+        o.Kind == Kind::Marker ||
+        (o.Kind == Kind::Button &&
+         (o.SubKind == ButtonSub::Movement || (o.SubKind == ButtonSub::Link && o.TraceLen > 0)));
     if (o.Trace) {
         out.Line("Trace " + I4(o.TraceLen));
     } else if (keepsLength) {
@@ -223,8 +230,8 @@ void WriteMemberBlock(SgfOut& out, const TObjType& rows, int owner, const Page& 
     std::vector<bool> shown, labelled;
     for (const int row : members) {
         const TmyObject& m = rows[row];
-        if (m.Kind == 2 && !edge) edge = &m;
-        if (m.Kind == 1 && !vertex) vertex = &m;
+        if (m.Kind == Kind::Line && !edge) edge = &m;
+        if (m.Kind == Kind::Point && !vertex) vertex = &m;
         numbers += I4(m.Id);
         shown.push_back(m.ObjShow[page.CurrentLayer]);
         labelled.push_back(m.TagShow[page.CurrentLayer]);

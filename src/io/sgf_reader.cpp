@@ -40,9 +40,11 @@ void NumberMembers(PageState& page) {
 void BoundPointSlopes(ObjectTable& table) {
     for (int row = kFirstObjectRow; row <= table.LastRow; ++row) {
         TmyObject& o = table[row];
-        if (!o.Alive() || o.Kind != 1 || o.SubKind != 2 || o.Slope().z != 0) continue;
+        if (!o.Alive() || o.Kind != Kind::Point || o.SubKind != PointSub::Bound || o.Slope().z != 0)
+            continue;
         const int parent = o.Parents[1];
-        if (!table.IsRow(parent) || parent >= row || table[parent].Kind < 4) o.Slope().z = 1;
+        if (!table.IsRow(parent) || parent >= row || table[parent].Kind < Kind::Plane)
+            o.Slope().z = 1;
     }
 }
 

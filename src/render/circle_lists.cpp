@@ -13,7 +13,7 @@ constexpr double kProjectedGap = 10;  // projected circles break across such jum
 
 bool SectorMode(const TmyObject& o) { return o.Style >= 100; }
 
-double GapOf(const TmyObject& o) { return o.SubKind == 7 ? kProjectedGap : 0; }
+double GapOf(const TmyObject& o) { return o.SubKind == SubKind::Projection ? kProjectedGap : 0; }
 
 void Normal(const TmyObject& o) { glNormal3f(o.PlaneEq.x, o.PlaneEq.y, o.PlaneEq.z); }
 

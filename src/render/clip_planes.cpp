@@ -11,7 +11,7 @@ std::vector<std::array<double, 4>> CutterPlanes(const ObjectTable& table, int ro
         if (cutter.Id <= 0 || cutter.Side < 1 || cutter.Side > 2) continue;
         if (cutter.Row <= 0 || cutter.Row > table.LastRow) continue;
         const TmyObject& plane = table[cutter.Row];
-        if (!plane.Alive() || plane.Kind != 4) continue;
+        if (!plane.Alive() || plane.Kind != Kind::Plane) continue;
         const double s = cutter.Side == 1 ? 1 : -1;
         const TPos& e = plane.PlaneEq;
         planes.push_back({s * e.x, s * e.y, s * e.z, s * e.w});

@@ -55,7 +55,9 @@ class FramePainter {
         const int p = o.Parents[size_t(slot)];
         return InRange(p) ? &t_[p] : nullptr;
     }
-    static bool IsEdgeLine(const TmyObject& o) { return o.Kind == 2 && o.SubKind == 13; }
+    static bool IsEdgeLine(const TmyObject& o) {
+        return o.Kind == Kind::Line && o.SubKind == SubKind::Generated;
+    }
     bool ParentMasked(const TmyObject& o) const {
         const TmyObject* p = Parent(o);
         return IsEdgeLine(o) && p != nullptr && p->Mask;
@@ -95,7 +97,18 @@ class FramePainter {
 
 namespace {
 
-bool IsLineKind(int kind) { return kind == 2 || kind == 5 || (kind >= 15 && kind <= 19); }
+// Polyhedra, frustums and convex polyhedra draw their faces and edges apart.
+bool IsPolyhedral(const TmyObject& o) {
+    return o.SubKind >= SolidSub::Polyhedron && o.SubKind <= SolidSub::Convex;
+}
+
+// A frustum over a side count from a value draws like a round solid.
+bool IsTallFrustum(const TmyObject& o) { return o.SubKind == SolidSub::Frustum && o.Style > 100; }
+
+bool IsLineKind(int kind) {
+    return kind == Kind::Line || kind == Kind::Locus ||
+           (kind >= Kind::IntersectionCurve && kind <= Kind::Conic);
+}
 
 // Window coordinates of a point with the current matrices.
 bool Project(const TPos& p, double& x, double& y, double& z) {
@@ -150,15 +163,17 @@ bool FramePainter::LineQualifies(int row) const {
     if (!IsEdgeLine(o)) return true;
     const TmyObject* p = Parent(o);
     if (p == nullptr || !LayerVisible(*p)) return false;
-    const bool polygon = p->Kind == 4 && p->SubKind == 6;
-    return (p->Kind == 6 && p->Invert) || (polygon && (p->Return || FillCodeOf(*p).Edge() <= 3));
+    const bool polygon = p->Kind == Kind::Plane && p->SubKind == PlaneSub::Polygon;
+    return (p->Kind == Kind::Solid && p->Invert) ||
+           (polygon && (p->Return || FillCodeOf(*p).Edge() <= 3));
 }
 
 bool FramePainter::OcclusionMode() const {
     for (int row = 5; row <= t_.LastRow; ++row) {
         if (row >= 8 && row <= 10) continue;
         const TmyObject& o = t_[row];
-        if (o.DelTag == 0 && (o.Kind == 4 || o.Kind == 6) && o.Mask) return true;
+        if (o.DelTag == 0 && (o.Kind == Kind::Plane || o.Kind == Kind::Solid) && o.Mask)
+            return true;
     }
     return false;
 }
@@ -181,14 +196,14 @@ void FramePainter::LinePass(bool occlusion, bool first) {
         if (!LineQualifies(row)) continue;
         const TmyObject& o = t_[row];
         ClipOnRow(row);
-        if (o.Trace && o.Kind != 18) Call(gl_[row].ListTrace);
+        if (o.Trace && o.Kind != Kind::Marker) Call(gl_[row].ListTrace);
         Name(row);
         if (row >= kFirstObjectRow) {
             const TmyObject* p = Parent(o);
-            const bool plain = !occlusion || (o.SubKind < 13 && !o.Mask) ||
+            const bool plain = !occlusion || (o.SubKind < SubKind::Generated && !o.Mask) ||
                                (IsEdgeLine(o) && p != nullptr && !p->Mask);
             if (plain) Call(gl_[row].ListMain);
-            if (o.Kind == 18 || (occlusion && !first && (o.Mask || ParentMasked(o)))) {
+            if (o.Kind == Kind::Marker || (occlusion && !first && (o.Mask || ParentMasked(o)))) {
                 Call(gl_[row].ListMain);
             }
         }
@@ -203,7 +218,8 @@ void FramePainter::LinePass(bool occlusion, bool first) {
 void FramePainter::PlanePass(bool occlusion, int kindFilter, bool fillSubPass) {
     for (int row = 5; row <= t_.LastRow; ++row) {
         const TmyObject& o = t_[row];
-        const bool kindOk = kindFilter == 0 ? (o.Kind == 3 || o.Kind == 4) : o.Kind == kindFilter;
+        const bool kindOk = kindFilter == 0 ? (o.Kind == Kind::Circle || o.Kind == Kind::Plane)
+                                            : o.Kind == kindFilter;
         if (!kindOk || !Common(row)) continue;
         if (row <= 10) {
             const bool shown = (On(SceneSwitch::Planes) && AxesShown()) || o.Selected || o.Marked;
@@ -243,20 +259,17 @@ void FramePainter::PlanePass(bool occlusion, int kindFilter, bool fillSubPass) {
 }
 
 bool FramePainter::SolidDrawn(const TmyObject& o) const {
-    const bool polyhedron = o.SubKind >= 3 && o.SubKind <= 5;
-    const bool tallFrustum = o.SubKind == 4 && o.Style > 100;
-    return o.SubKind == 1 || o.SubKind == 2 || o.SubKind == 6 || o.SubKind > 6 ||
-           (polyhedron && o.Return) || tallFrustum;
+    return !IsPolyhedral(o) || o.Return || IsTallFrustum(o);
 }
 
 void FramePainter::SolidPass(bool occlusion, bool reverse, bool maskedSubPass) {
     for (int i = kFirstObjectRow; i <= t_.LastRow; ++i) {
         const int row = reverse ? t_.LastRow + kFirstObjectRow - i : i;
         const TmyObject& o = t_[row];
-        if (o.Kind != 6 || !Common(row) || !SolidDrawn(o)) continue;
+        if (o.Kind != Kind::Solid || !Common(row) || !SolidDrawn(o)) continue;
         if (occlusion && o.Mask != maskedSubPass) continue;
-        const bool tallFrustum = o.SubKind == 4 && o.Style > 100;
-        const bool polyhedron = o.SubKind >= 3 && o.SubKind <= 5 && !tallFrustum;
+        const bool tallFrustum = IsTallFrustum(o);
+        const bool polyhedron = IsPolyhedral(o) && !tallFrustum;
         ClipOnRow(row);
         glPushMatrix();
         glDepthMask(GL_TRUE);
@@ -273,8 +286,7 @@ void FramePainter::SolidPass(bool occlusion, bool reverse, bool maskedSubPass) {
         }
         if ((!polyhedron || o.Return) && (o.Return || !o.Selected)) Call(gl_[row].ListMain);
         const TmyObject* base = InRange(o.BaseRow) ? &t_[o.BaseRow] : nullptr;
-        const bool copyOfPolyhedron =
-            base != nullptr && base->SubKind >= 3 && base->SubKind <= 5 && o.Return;
+        const bool copyOfPolyhedron = base != nullptr && IsPolyhedral(*base) && o.Return;
         if (o.Invert && !o.Selected && !o.Marked && (copyOfPolyhedron || tallFrustum)) {
             Call(gl_[row].ListEdge);
         }
@@ -288,12 +300,15 @@ void FramePainter::SolidPass(bool occlusion, bool reverse, bool maskedSubPass) {
 void FramePainter::SurfacePass() {
     for (int row = kFirstObjectRow; row <= t_.LastRow; ++row) {
         const TmyObject& o = t_[row];
-        if ((o.Kind != 7 && o.Kind != 9 && o.Kind != 13) || !Common(row)) continue;
+        if ((o.Kind != Kind::Surface && o.Kind != Kind::FunctionSurface &&
+             o.Kind != Kind::Iteration) ||
+            !Common(row))
+            continue;
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         ClipOnRow(row);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
-        if (o.Kind != 13 && o.Trace) {
+        if (o.Kind != Kind::Iteration && o.Trace) {
             Name(row);
             Call(gl_[row].ListTrace);
         }
@@ -302,7 +317,7 @@ void FramePainter::SurfacePass() {
             if (o.Return) glDisable(GL_LINE_SMOOTH);
             Highlight(o, row);
         }
-        if (o.Return || !o.Selected || o.Kind == 13) Call(gl_[row].ListMain);
+        if (o.Return || !o.Selected || o.Kind == Kind::Iteration) Call(gl_[row].ListMain);
         glDisable(GL_TEXTURE_2D);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
         ClipOff();
@@ -319,7 +334,8 @@ void FramePainter::OccluderPass() {
     for (int row = kFirstObjectRow; row <= last; ++row) {
         const TmyObject& o = t_[row];
         if (!Common(row) || !o.Mask) continue;
-        if (o.Kind == 6 || (o.Kind == 4 && FillCodeOf(o).Fill() != 1)) Call(gl_[row].ListDepth);
+        if (o.Kind == Kind::Solid || (o.Kind == Kind::Plane && FillCodeOf(o).Fill() != 1))
+            Call(gl_[row].ListDepth);
     }
     glDrawBuffer(GLenum(drawBuffer));
 }
@@ -329,8 +345,9 @@ void FramePainter::PointPass(bool drawLists) {
     for (int row = 1; row <= t_.LastRow; ++row) {
         if (row >= 2 && row <= 10) continue;
         TmyObject& o = t_[row];
-        if (o.Kind != 1 || (row == 1 && !On(SceneSwitch::Origin)) || !Common(row)) continue;
-        if (o.SubKind == 13) {
+        if (o.Kind != Kind::Point || (row == 1 && !On(SceneSwitch::Origin)) || !Common(row))
+            continue;
+        if (o.SubKind == SubKind::Generated) {
             const TmyObject* p = Parent(o);
             if (p == nullptr || !p->Shadow || !LayerVisible(*p) || o.Locked) continue;
         }
@@ -387,7 +404,7 @@ bool FramePainter::LabelAnchor(int row, TPos& anchor) const {
     const TmyObject& o = t_[row];
     const auto verts = t_.RowVerts[size_t(row)];
     switch (o.Kind) {
-        case 2: {
+        case Kind::Line: {
             if (row <= 4) {
                 anchor = o.RuleX;
                 return true;
@@ -398,38 +415,38 @@ bool FramePainter::LabelAnchor(int row, TPos& anchor) const {
                           o.Pos.z + k * (o.RuleX.z - o.Pos.z), 0, 0};
             return true;
         }
-        case 3:
+        case Kind::Circle:
             anchor = verts.empty() ? o.Pos : verts.front();
             return true;
-        case 4:
+        case Kind::Plane:
             if (verts.size() < 3) return false;
             anchor = TPos{(verts[0].x + verts[1].x + verts[2].x) * 0.33f,
                           (verts[0].y + verts[1].y + verts[2].y) * 0.33f,
                           (verts[0].z + verts[1].z + verts[2].z) * 0.33f, 0, 0};
             return true;
-        case 6:
-        case 13:
+        case Kind::Solid:
+        case Kind::Iteration:
             anchor = o.RuleX;
             return true;
-        case 8: {
+        case Kind::Mark: {
             const TmyObject* p = Parent(o);
             if (p == nullptr) return false;
             anchor = p->Pos;
             return true;
         }
-        case 18:
+        case Kind::Marker:
             anchor = o.RuleY;
             return true;
-        case 17:
+        case Kind::Path:
             anchor = o.Pos;
-            return o.SubKind == 1;
-        case 1:
-        case 5:
-        case 7:
-        case 9:
-        case 15:
-        case 16:
-        case 19:
+            return o.SubKind == PathSub::Path;
+        case Kind::Point:
+        case Kind::Locus:
+        case Kind::Surface:
+        case Kind::FunctionSurface:
+        case Kind::IntersectionCurve:
+        case Kind::FunctionCurve:
+        case Kind::Conic:
             anchor = o.Pos;
             return true;
         default:
@@ -448,7 +465,7 @@ void FramePainter::LabelPass() {
         if (!shown) continue;
         if (row >= 2 && row <= 4 && (!AxesShown() || (row == 4 && !On(SceneSwitch::AxisZ))))
             continue;
-        if (o.SubKind == 13 && !view_.showAllLayers) {
+        if (o.SubKind == SubKind::Generated && !view_.showAllLayers) {
             const TmyObject* base = InRange(o.BaseRow) ? &t_[o.BaseRow] : nullptr;
             if (base != nullptr && !LayerVisible(*base)) continue;
         }
@@ -529,9 +546,10 @@ void FramePainter::CoordinateGuide(int row) {
     glRasterPos3f(x + 0.2f, y + 0.2f, z + 0.2f);
     char text[96];
     const TmyObject* host = Parent(o, 1);
-    if (o.SubKind == 1) {
+    if (o.SubKind == PointSub::Free) {
         std::snprintf(text, sizeof text, "%.2f, %.2f, %.2f", x, y, z);
-    } else if (o.SubKind == 2 && host != nullptr && host->Kind == 4 && !o.Mask) {
+    } else if (o.SubKind == PointSub::Bound && host != nullptr && host->Kind == Kind::Plane &&
+               !o.Mask) {
         std::snprintf(text, sizeof text, "%.2f, %.2f", o.Size, o.Angle);
     } else {
         std::snprintf(text, sizeof text, "%.2f", o.Size);
@@ -545,7 +563,8 @@ void FramePainter::BoxSelect() {
                  hh = std::abs(fs_.boxY2 - fs_.boxY1) / 2.0;
     for (int row = kFirstObjectRow; row <= t_.LastRow; ++row) {
         TmyObject& o = t_[row];
-        if (o.DelTag != 0 || o.NoSel || o.Marked || o.Kind != 1 || !LayerVisible(o)) continue;
+        if (o.DelTag != 0 || o.NoSel || o.Marked || o.Kind != Kind::Point || !LayerVisible(o))
+            continue;
         const TPos& p = o.SlotPos[4];
         if (std::abs(p.x - cx) < hw && std::abs(p.y - cy) < hh) {
             o.Selected = true;
@@ -582,14 +601,14 @@ void FramePainter::FlashPass() {
     glColor4f(shade, shade, shade, 1);
     glDisable(GL_LIGHTING);
     const TmyObject& o = t_[f.Row];
-    if (o.Kind == 4) {
+    if (o.Kind == Kind::Plane) {
         glLineWidth(3);
         glBegin(GL_LINE_LOOP);
         for (const TPos& v : t_.RowVerts[size_t(f.Row)]) glVertex3f(v.x, v.y, v.z);
         glEnd();
     } else {
         std::vector<TPos> centres;
-        if (o.Kind == 2) {
+        if (o.Kind == Kind::Line) {
             for (const float k : {0.25f, 0.75f}) {
                 centres.push_back(TPos{o.Pos.x + k * (o.RuleX.x - o.Pos.x),
                                        o.Pos.y + k * (o.RuleX.y - o.Pos.y),

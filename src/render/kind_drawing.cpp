@@ -5,19 +5,19 @@ namespace varn3d {
 
 KindDrawing DrawingFor(int kind) {
     switch (kind) {
-        case 1:
+        case Kind::Point:
             return {&CompilePointLists, &EmitPointMain};
-        case 2:
+        case Kind::Line:
             return {&CompileLineLists, &EmitLineMain};
-        case 3:
+        case Kind::Circle:
             return {&CompileCircleLists, &EmitCircleMain};
-        case 4:
+        case Kind::Plane:
             return {&CompilePlaneLists, &EmitPlaneMain};
-        case 5:
-        case 15:
-        case 16:
-        case 17:
-        case 19:
+        case Kind::Locus:
+        case Kind::IntersectionCurve:
+        case Kind::FunctionCurve:
+        case Kind::Path:
+        case Kind::Conic:
             return {&CompileCurveLists, &EmitCurveMain};
         default:
             return {};

@@ -37,7 +37,7 @@ TPos Moved(const TPos& p, const TPos& d, double t) {
 }
 
 bool TwoColoured(const ObjectTable& t, const TmyObject& o) {
-    return o.SubKind == 1 && o.Shadow && o.Parents[0] > 0 && o.Parents[1] > 0 &&
+    return o.SubKind == LineSub::TwoPoint && o.Shadow && o.Parents[0] > 0 && o.Parents[1] > 0 &&
            o.Parents[0] < t.Capacity() && o.Parents[1] < t.Capacity();
 }
 

@@ -15,8 +15,9 @@ constexpr size_t kInitialBuffer = 4096;      // words: a thousand hits of one na
 constexpr size_t kLargestBuffer = 1u << 22;  // far beyond any scene's hit count
 
 bool IsCurveKind(int kind) {
-    return kind == 2 || kind == 3 || kind == 5 || kind == 15 || kind == 16 || kind == 17 ||
-           kind == 19;
+    return kind == Kind::Line || kind == Kind::Circle || kind == Kind::Locus ||
+           kind == Kind::IntersectionCurve || kind == Kind::FunctionCurve || kind == Kind::Path ||
+           kind == Kind::Conic;
 }
 
 template <typename Keep>

@@ -11,7 +11,7 @@
 namespace varn3d {
 namespace {
 
-bool IsImageObject(const TmyObject& o) { return o.Kind == 10 && o.SubKind == 2; }
+bool IsImageObject(const TmyObject& o) { return o.Kind == Kind::Text && o.SubKind == 2; }
 
 bool KeyTransparent(const TmyObject& o) { return !(IsImageObject(o) && o.Invert); }
 
@@ -62,7 +62,7 @@ bool MakeRowTexture(ObjectTable& table, int row, GlObjects& gl, const std::vecto
 }  // namespace
 
 std::string& PictureFileName(TmyObject& object) {
-    return object.Kind == 9 ? object.Strs[3] : object.Strs[0];
+    return object.Kind == Kind::FunctionSurface ? object.Strs[3] : object.Strs[0];
 }
 
 std::optional<std::string> ResolvePictureFile(const std::string& folder, const std::string& name) {

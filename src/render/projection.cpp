@@ -13,8 +13,10 @@ namespace {
 bool NearAxisAngle(float a) { return a > 315 || a < 45 || (a > 135 && a < 225); }
 
 bool FullCircle(const TmyObject& o) {
-    return o.Kind == 3 && (o.SubKind == 1 || o.SubKind == 2 || o.SubKind == 15 ||
-                           (o.SubKind >= 7 && o.SubKind <= 12 && o.Shape3 == 0));
+    return o.Kind == Kind::Circle &&
+           (o.SubKind == CircleSub::PointNormal || o.SubKind == CircleSub::ThreePoint ||
+            o.SubKind == SubKind::Inversion ||
+            (SubKind::IsAffineImage(o.SubKind) && o.Shape3 == 0));
 }
 
 // Measured from the line's first defining point to its second, the stretch a bound point's
@@ -48,7 +50,7 @@ std::optional<BoundParameters> OnPolyline(const ProjectionCache& cache, const Ob
             const TmyObject& o = table[row];
             if (FullCircle(o))
                 t *= 2 * std::numbers::pi;
-            else if (o.Kind == 3 && o.Invert)
+            else if (o.Kind == Kind::Circle && o.Invert)
                 t *= o.Shape3;
             return BoundParameters{float(t), std::nullopt};
         }
@@ -128,14 +130,14 @@ std::optional<WindowPoint> ProjectObjectPoint(const ProjectionCache& cache,
     const TmyObject& o = table[row];
     const TPosType& v = table.RowVerts[size_t(row)];
     switch (o.Kind) {
-        case 1:
-        case 2:
-        case 3:
-        case 18: {
+        case Kind::Point:
+        case Kind::Line:
+        case Kind::Circle:
+        case Kind::Marker: {
             const TPos* points[] = {&o.Pos, &o.Pos, &o.RuleX, &o.RuleY};
             return ProjectPoint(cache, *points[which]);
         }
-        case 4: {
+        case Kind::Plane: {
             static constexpr int kVertex[] = {0, 1, 2, 2};
             if (v.size() <= size_t(kVertex[which])) return std::nullopt;
             return ProjectPoint(cache, v[size_t(kVertex[which])]);
@@ -149,9 +151,10 @@ TPos Unproject(const ProjectionCache& cache, const ViewState& view, const Object
                int row, const TPos& reference, const WindowPoint& mouse, DragModifiers modifiers,
                bool flashRunning) {
     const TmyObject& o = table[row];
-    if (row == 1 && o.Kind == 1) return o.Pos;
+    if (row == 1 && o.Kind == Kind::Point) return o.Pos;
     const TPos raw = UnprojectPoint(cache, mouse);
-    const bool free = row == 0 || o.Kind == 10 || o.Kind == 11 || o.Kind == 14 || flashRunning;
+    const bool free = row == 0 || o.Kind == Kind::Text || o.Kind == Kind::Calculation ||
+                      o.Kind == Kind::Button || flashRunning;
     if (free) return raw;
     TPos p = o.Pos;
     p.x = reference.x, p.y = reference.y, p.z = reference.z;
@@ -175,18 +178,18 @@ std::optional<BoundParameters> ParameterFromScreen(const ProjectionCache& cache,
                                                    double y) {
     if (carrier <= 0 || carrier >= table.Capacity()) return std::nullopt;
     switch (table[carrier].Kind) {
-        case 2:
+        case Kind::Line:
             return OnLine(cache, table[carrier], x, y);
-        case 3:
-        case 5:
-        case 15:
-        case 16:
-        case 17:
-        case 19:
+        case Kind::Circle:
+        case Kind::Locus:
+        case Kind::IntersectionCurve:
+        case Kind::FunctionCurve:
+        case Kind::Path:
+        case Kind::Conic:
             return OnPolyline(cache, table, carrier, x, y);
-        case 4:
+        case Kind::Plane:
             return OnPlane(cache, table, carrier, x, y);
-        case 13:
+        case Kind::Iteration:
             return OnIteration(cache, table, carrier, x, y);
         default:
             return std::nullopt;
