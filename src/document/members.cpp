@@ -50,8 +50,8 @@ MemberBlock GeneratedMembers(const ObjectTable& table, int owner) {
         const TmyObject& o = table[row];
         return o.Kind == kind && o.SubKind == SubKind::Generated && o.Parents[0] == owner;
     };
-    for (; member(2); ++row) ++block.Edges;
-    for (; member(1); ++row) ++block.Vertices;
+    for (; member(Kind::Line); ++row) ++block.Edges;
+    for (; member(Kind::Point); ++row) ++block.Vertices;
     return block;
 }
 

@@ -6,6 +6,8 @@
 #include "geometry/lines.h"
 #include "geometry/planes.h"
 #include "geometry/points.h"
+#include "geometry/solid_mesh.h"
+#include "geometry/solids.h"
 
 namespace varn3d {
 
@@ -17,6 +19,8 @@ KindRoutines Build() {
     r.ByKind[Kind::Line] = ComputeLine;
     r.ByKind[Kind::Circle] = ComputeCircle;
     r.ByKind[Kind::Plane] = ComputePlane;
+    r.ByKind[Kind::Solid] = ComputeSolid;
+    r.Faces[Kind::Solid] = SolidFaces;
 
     r.BoundPointHosts[Kind::Point] = PlaceOnPoint;
     r.BoundPointHosts[Kind::Line] = PlaceOnLine;

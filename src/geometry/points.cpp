@@ -15,6 +15,7 @@
 #include "geometry/numeric.h"
 #include "geometry/planes.h"
 #include "geometry/shapes.h"
+#include "geometry/solids.h"
 #include "geometry/tolerance.h"
 #include "geometry/vectors.h"
 
@@ -909,15 +910,9 @@ bool PlaceOnCurve(ComputeContext& context, int point, int host) {
 bool PlaceOnSolid(ComputeContext& context, int point, int host) {
     const TmyObject& h = context.Table[host];
     TmyObject& o = context.Table[point];
-    if (h.SubKind == SolidSub::Sphere ||
+    if (h.SubKind == SolidSub::Sphere || h.SubKind == SolidSub::ThreePointSphere ||
         (h.SubKind == SubKind::Inversion && h.Size != kMaxRadius)) {
-        const double rho = h.Size * std::cos(o.Angle);
-        const double a = rho * std::sin(o.Size) * (1 - h.Width), b = rho * std::cos(o.Size);
-        const double height = h.Size * std::sin(o.Angle) * (1 - h.Shape3);
-        const double phi = h.Angle;
-        const TPos local = MakeVec(b * std::cos(phi) - a * std::sin(phi),
-                                   a * std::cos(phi) + b * std::sin(phi), height);
-        o.Pos = OrientToAxis(local, h.Pos, h.PlaneEq);
+        o.Pos = SpherePoint(h, o.Size, o.Angle);
     } else if (h.SubKind == SolidSub::Cone) {
         const double k = -o.Angle * h.Shape3;
         const double rho = (1 - (1 - h.Width) * o.Angle) * h.Size;

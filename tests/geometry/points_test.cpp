@@ -313,7 +313,7 @@ TEST(Intersection, OfALineAndACircleOrASphere) {
         if (c.solidKind == 3) {
             round = m.doc.Circle(o, m.doc.Point(0, 0, 1), 1);
         } else {
-            round = m.doc.Add(6, 1, {o});
+            round = m.doc.Add(Kind::Solid, SolidSub::Sphere, {o, m.doc.Point(0, 0, 1)});
             m.doc[round].Pos = MakeVec(0, 0, 0);
             m.doc[round].Size = 1;
         }

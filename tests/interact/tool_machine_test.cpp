@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "document/members.h"
 #include "interact_fixture.h"
 
 namespace varn3d {
@@ -517,7 +518,9 @@ TEST(ToolMachine, ConvexPolyhedronFinishesAtItsThirtyTwoPointMaximum) {
     EXPECT_EQ(v.table[solid].Width, 32);
     EXPECT_EQ(v.table[solid].Parents[31], points[31]);
     EXPECT_EQ(v.history.HistTop, 1);
-    EXPECT_EQ(v.table.LastRow, solid + 1);  // the tool started again
+    // Its edges (as many as a hull of 32 points can have), then the tool started again.
+    EXPECT_EQ(GeneratedMembers(v.table, solid).Edges, 3 * 32 - 6);
+    EXPECT_EQ(v.table.LastRow, solid + 3 * 32 - 6 + 1);
 }
 
 TEST(ToolMachine, CancellingKeepsOnlyAPolygonOfThreeVertices) {
