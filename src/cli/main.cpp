@@ -10,6 +10,7 @@
 #include "cli/convert_command.h"
 #include "cli/dump_command.h"
 #include "cli/eval_command.h"
+#include "cli/mesh_command.h"
 #include "cli/render_command.h"
 
 namespace varn3d::cli {
@@ -23,6 +24,10 @@ constexpr std::array kCommands{
     Command{"eval", "eval FORMULA [x=V ... i=V]  compile a formula and evaluate it once", RunEval},
     Command{"render", "render FILE -o OUT.png [--page N] [--size WxH]  draw a page headless",
             RunRender},
+    Command{"mesh",
+            "mesh FILE -o OUT.stl|OUT.obj [--page N] [--binary]  write the visible solids as a "
+            "closed triangle mesh",
+            RunMesh},
 };
 
 std::string Usage() {

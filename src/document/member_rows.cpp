@@ -19,9 +19,10 @@ constexpr std::array<MemberSplit, 6> kRegularPolyhedra = {
 
 constexpr int kValueDrivenStyle = 100;
 
+// Links count too: while a page is read, parents are not yet resolved.
 int SetParentCount(const TmyObject& o) {
     int set = 0;
-    while (set < kSlotCount && o.Parents[set] > 0) ++set;
+    while (set < kSlotCount && (o.Parents[set] > 0 || o.Links[set] > 0)) ++set;
     return set;
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "document/colors.h"
+#include "document/members.h"
 #include "io/fixture_support.h"
 #include "io/record_text.h"
 #include "support/scratch_folder.h"
@@ -215,6 +216,29 @@ TEST(SgfFixtures, CuttersAndMemberBlocks) {
     }
 }
 
+// Files from before member lines get the blocks a new solid would get, frustums over
+// polygons counted from their base.
+TEST(SgfFixtures, OldFilesGetTheMemberBlocksOfEverySolid) {
+    Document d = LoadFixture(FixturePath("old_solids.sgf"));
+    const ObjectTable& t = d.Table;
+    struct Case {
+        const char* Tag;
+        int Edges, Vertices;
+    } const cases[] = {{"cube", 12, 8}, {"prism", 12, 8}, {"pyramid", 9, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Tag);
+        int owner = 0;
+        for (int row = kFirstObjectRow; row <= t.LastRow; ++row) {
+            if (t[row].Tag == c.Tag) owner = row;
+        }
+        ASSERT_GT(owner, 0);
+        const MemberBlock block = GeneratedMembers(t, owner);
+        EXPECT_EQ(block.Edges, c.Edges);
+        EXPECT_EQ(block.Vertices, c.Vertices);
+        EXPECT_EQ(t[owner + 1].Tag, std::string(c.Tag) + "_1");
+    }
+}
+
 std::string Bytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
@@ -251,7 +275,7 @@ TEST_P(SgfRoundTrip, LoadSaveLoadKeepsTheTablesAndSavingAgainTheBytes) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, SgfRoundTrip,
                          ::testing::Values("three_objects.sgf", "two_pages.sgf", "old_2810.sgf",
                                            "old_245.sgf", "texts.sgf", "pictures.sgf",
-                                           "parameter.sgf", "members.sgf"));
+                                           "parameter.sgf", "members.sgf", "solids.sgf"));
 
 }  // namespace
 }  // namespace varn3d

@@ -1,0 +1,11 @@
+// varn3d-cli mesh: the visible solids of a page as one closed triangle mesh file, for
+// 3D printing and other 3D software.
+#pragma once
+
+#include "cli/commands.h"
+
+namespace varn3d::cli {
+
+int RunMesh(CommandArgs args);
+
+}  // namespace varn3d::cli
