@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "geometry/recompute.h"
 #include "render/scene_switches.h"
 

@@ -11,7 +11,7 @@
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/tool_cursors.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "interact/tool_table.h"
 #include "interact/tool_tags.h"
 #include "render/gl_setup.h"

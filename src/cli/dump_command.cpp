@@ -11,7 +11,7 @@
 
 #include "cli/open_document.h"
 #include "document/pages.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "geometry/recompute.h"
 
 namespace varn3d::cli {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cli/open_document.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "geometry/recompute.h"
 #include "io/mesh_file.h"
 

@@ -12,7 +12,7 @@
 #include <QGuiApplication>
 
 #include "cli/open_document.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "render/offscreen.h"
 #endif
 

@@ -21,7 +21,7 @@
 #include <optional>
 
 #include "app/scene_view.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "io/document_file.h"
 #include "render/offscreen.h"
 #include "render/reference_compare.h"

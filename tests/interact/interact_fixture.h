@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/history.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "geometry/recompute.h"
 #include "interact/viewport_controller.h"
 #include "support/table_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "io/document_file.h"
 #include "render/offscreen.h"
 #include "render/reference_compare.h"
