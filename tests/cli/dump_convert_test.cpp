@@ -19,14 +19,16 @@ TEST(CliDump, PrintsTheObjectsOfEveryPage) {
     const CliResult r = RunCli({"dump", Fixture("two_pages.sgf")});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
-    EXPECT_EQ(
-        r.Out.rfind("{\"pages\":[{\"name\":\"First page\",\"lastRow\":12,\"objects\":[{\"row\":11,"
-                    "\"id\":11,\"kind\":1,\"subKind\":1,\"tag\":\"A\",\"undefined\":false,"
-                    "\"deleted\":false,\"pos\":[0,0,0,0,0],",
-                    0),
-        0u)
+    EXPECT_EQ(r.Out.rfind("{\"pages\":[{\"name\":\"First page\",\"lastRow\":12,\"layerMax\":2,"
+                          "\"currentLayer\":1,\"objects\":[{\"row\":11,"
+                          "\"id\":11,\"kind\":1,\"subKind\":1,\"tag\":\"A\",\"undefined\":false,"
+                          "\"deleted\":false,\"pos\":[0,0,0,0,0],",
+                          0),
+              0u)
         << r.Out;
-    EXPECT_NE(r.Out.find("{\"name\":\"Second page\",\"lastRow\":12,"), std::string::npos);
+    EXPECT_NE(r.Out.find("{\"name\":\"Second page\",\"lastRow\":12,\"layerMax\":1,"
+                         "\"currentLayer\":0,"),
+              std::string::npos);
     EXPECT_NE(r.Out.find("\"tag\":\"α\""), std::string::npos);
     EXPECT_NE(r.Out.find("\"links\":{\"0\":11},\"vertCount\":"), std::string::npos);
     EXPECT_TRUE(r.Out.ends_with("]}]}\n"));
@@ -42,6 +44,7 @@ TEST(CliDump, PrintsOnePageOnRequest) {
 TEST(CliDump, UsageErrorsExitWithOne) {
     const std::vector<std::vector<std::string>> cases = {
         {"dump"},
+        {"dump", "--geometry"},
         {"dump", Fixture("two_pages.sgf"), "--page", "0"},
         {"dump", Fixture("two_pages.sgf"), "--page", "two"},
         {"dump", Fixture("two_pages.sgf"), "--page"},
@@ -73,7 +76,7 @@ TEST(CliDump, EveryBadFileEndsInAMessageAndExitTwo) {
 
 TEST(CliConvert, ConvertedDocumentDumpsTheSame) {
     const std::string out = varn3d::testing::ScratchFolder() + "/converted.sgf";
-    for (const char* name : {"old_245.sgf", "members.sgf", "texts.sgf"}) {
+    for (const char* name : {"old_245.sgf", "members.sgf", "texts.sgf", "dump_fields.sgf"}) {
         const CliResult converted = RunCli({"convert", Fixture(name), out});
         ASSERT_EQ(converted.Status, 0) << converted.Err;
         const CliResult before = RunCli({"dump", Fixture(name)});
