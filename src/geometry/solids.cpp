@@ -77,6 +77,20 @@ void ReadValues(ObjectTable& table, int row) {
     o.Shape3 = SlotValue(table, row, 4, ref, o.Shape3);
 }
 
+// The base point, the axis from slot 1 and the measures of slots 2 to 4 (and the top
+// ratio of slot 5 unless `ownWidth`): what cones, polyhedra and frustums share. False
+// when slot 1 gives no axis.
+bool ReadAxisAndMeasures(ObjectTable& table, int row, bool ownWidth) {
+    TmyObject& o = table[row];
+    o.Pos = o.RuleY = table[o.Parents[0]].Pos;
+    const auto axis = AxisFrom(table, o.Parents[1], o.Pos);
+    if (!axis) return false;
+    o.PlaneEq = *axis;
+    ReadValues(table, row);
+    if (!ownWidth) o.Width = SlotValue(table, row, 5, o.Pos, o.Width);
+    return true;
+}
+
 // ---- Members ----
 
 // Writes only into rows that really are this solid's member block; rows beyond what the
@@ -267,12 +281,7 @@ bool BuildInversionSphere(ComputeContext& context, int row) {
 bool BuildCone(ComputeContext& context, int row) {
     ObjectTable& table = context.Table;
     TmyObject& o = table[row];
-    o.Pos = o.RuleY = table[o.Parents[0]].Pos;
-    const auto axis = AxisFrom(table, o.Parents[1], o.Pos);
-    if (!axis) return false;
-    o.PlaneEq = *axis;
-    ReadValues(table, row);
-    o.Width = SlotValue(table, row, 5, o.Pos, o.Width);
+    if (!ReadAxisAndMeasures(table, row, false)) return false;
     if (!UsableLength(o.Size) || !Finite(o.Shape3) || !Finite(o.Width) || !Finite(o.Angle))
         return false;
     o.RuleX = VecAddScaled(o.Pos, o.PlaneEq, o.Shape3);
@@ -295,11 +304,7 @@ bool BuildPolyhedron(ComputeContext& context, int row) {
     ObjectTable& table = context.Table;
     TmyObject& o = table[row];
     if (o.Style < 1 || o.Style > kPolyhedronStyles) return false;
-    o.Pos = o.RuleY = table[o.Parents[0]].Pos;
-    const auto axis = AxisFrom(table, o.Parents[1], o.Pos);
-    if (!axis) return false;
-    o.PlaneEq = *axis;
-    ReadValues(table, row);
+    if (!ReadAxisAndMeasures(table, row, true)) return false;
     if (SetParent(o, 5)) {
         o.Width = ValueOf(table, o.Parents[5], o.Pos);
         if (o.Style <= 5) o.Size = float(o.Width * CircumradiusPerEdge(o.Style));
@@ -371,12 +376,7 @@ bool BuildRegularFrustum(ObjectTable& table, int row) {
         o.Style = kValueDrivenStyle + n;
     }
     const int n = FrustumSides(o);
-    o.Pos = o.RuleY = table[o.Parents[0]].Pos;
-    const auto axis = AxisFrom(table, o.Parents[1], o.Pos);
-    if (!axis) return false;
-    o.PlaneEq = *axis;
-    ReadValues(table, row);
-    o.Width = SlotValue(table, row, 5, o.Pos, o.Width);
+    if (!ReadAxisAndMeasures(table, row, false)) return false;
     if (!UsableLength(o.Size) || !Finite(o.Width) || !Finite(o.Shape3) || !Finite(o.Angle))
         return false;
     o.RuleX = TopCentre(table, row, o.Pos, o.PlaneEq);
