@@ -10,9 +10,8 @@
 
 namespace varn3d {
 
-inline constexpr int kHistEntries = 128;  // entry slots of a page's history
-inline constexpr int kHistLimit = 127;    // entries, and record copies, kept at most
-inline constexpr int kHistItems = 48;     // objects one entry can name
+inline constexpr int kHistLimit = 127;  // entries, and record copies, kept at most
+inline constexpr int kHistItems = 48;   // objects one entry can name
 
 enum HistAction : int32_t { HistSnapshot = 0, HistCreate = 1, HistDelete = 2, HistProps = 3 };
 
@@ -26,8 +25,10 @@ struct THistEntry {
 struct TBackObj {
     int32_t HistTop = 0;   // entries that can be undone; the next entry goes here
     int32_t HistMark = 0;  // valid entries; HistTop..HistMark - 1 can be redone
-    std::array<THistEntry, kHistEntries> HistEntries{};
-    std::vector<TmyObject> HistPool;  // sized on first use
+    // Both grow as entries and copies are recorded, to kHistLimit each at most, so an empty
+    // history costs nothing to keep, store with a page or copy.
+    std::vector<THistEntry> HistEntries;
+    std::vector<TmyObject> HistPool;
     // Older entries were dropped to make room: undoing everything no longer returns to
     // the state the page was saved in.
     bool EntriesDropped = false;
