@@ -109,8 +109,7 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
         const TmyObject placement = options_.Embedded ? FactoryDefaults() : settings_.Defaults;
         setGeometry(StartupGeometry(placement, screen->availableGeometry()));
     }
-    RefreshTabs();
-    RefreshTitle();
+    DocumentReplaced();
 }
 
 MainWindow::~MainWindow() = default;
@@ -355,12 +354,7 @@ void MainWindow::ConnectCommands() {
         MarkModified(document_);  // the page keeps its current layer, and no history holds it
         view_->update();
     });
-    connect(view_, &SceneView::FrameDrawn, this, [this] {
-        if (SwitchOn(document_.Table[1], SceneSwitch::FrameRate)) {
-            findChild<QDockWidget*>("pnlProp")->setWindowTitle(
-                QString(" %1 fps").arg(view_->Renderer().Fps()));
-        }
-    });
+    connect(view_, &SceneView::FrameDrawn, this, &MainWindow::RefreshPanelTitle);
 }
 
 // The tool bar's kind buttons start the first tool of their kind's menu and drop the
@@ -405,7 +399,8 @@ void MainWindow::ApplyCaption(const std::string& component, const QString& text)
         return;
     }
     if (component == "pnlFPS") {
-        findChild<QDockWidget*>("pnlProp")->setWindowTitle(text);
+        panelCaption_ = text;
+        RefreshPanelTitle();
         return;
     }
     QWidget* widget = findChild<QWidget*>(Q(component));
@@ -629,6 +624,7 @@ void MainWindow::SceneSwitchChanged(int position, bool on) {
     SetSceneFlag(document_.Table[1], position, on);
     MarkModified(document_);  // scene settings are saved with the page, and no history holds them
     view_->SceneChanged();
+    RefreshPanelTitle();
 }
 
 void MainWindow::DocumentReplaced() {
@@ -644,6 +640,7 @@ void MainWindow::DocumentReplaced() {
     view_->SceneChanged();
     RefreshTabs();
     RefreshTitle();
+    RefreshPanelTitle();
 }
 
 void MainWindow::RefreshTabs() {
@@ -658,6 +655,14 @@ void MainWindow::RefreshTabs() {
 }
 
 void MainWindow::RefreshTitle() { setWindowTitle(Q(WindowTitle(document_))); }
+
+// The side panel's title is the frame-rate read-out while that is switched on, else the
+// panel's caption.
+void MainWindow::RefreshPanelTitle() {
+    const bool fps = SwitchOn(document_.Table[1], SceneSwitch::FrameRate);
+    findChild<QDockWidget*>("pnlProp")->setWindowTitle(
+        fps ? QString(" %1 fps").arg(view_->Renderer().Fps()) : panelCaption_);
+}
 
 void MainWindow::OpenHelp() { OpenCheckedUrl(QFileInfo(kHelpFile).absoluteFilePath()); }
 

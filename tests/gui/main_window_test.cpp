@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,10 +23,12 @@
 #include <optional>
 
 #include "app/scene_view.h"
+#include "document/text_tables.h"
 #include "geometry/kind_routines.h"
 #include "io/document_file.h"
 #include "render/offscreen.h"
 #include "render/reference_compare.h"
+#include "render/scene_switches.h"
 
 namespace varn3d {
 namespace {
@@ -172,6 +176,43 @@ TEST_F(Window, MenuCaptionsFollowTheLanguage) {
     EXPECT_EQ(window_->Action("butPoint")->statusTip(), "Construct Points");
     EXPECT_TRUE(window_->Action("men21")->isEnabled());   // the segment tool exists
     EXPECT_FALSE(window_->Action("men71")->isEnabled());  // surfaces come later
+}
+
+// The caption of `component` in `language` as the caption table has it.
+QString CaptionOf(const std::string& component, Language language) {
+    for (const CaptionEntry& e : CaptionTable()) {
+        if (e.Component == component && e.Property == CaptionProperty::Caption) {
+            return QString::fromStdString(PickText(language, e.Text));
+        }
+    }
+    return {};
+}
+
+// The side panel's title reads " N fps" exactly while the frame-rate box is ticked, and
+// the box shows the page's switch from the start.
+TEST_F(Window, FrameRateReadOutOnlyWhileSwitchedOn) {
+    Start();
+    auto* box = window_->findChild<QCheckBox*>("cheFlash");
+    auto* panel = window_->findChild<QDockWidget*>("pnlProp");
+    const QRegularExpression readOut("^ \\d+ fps$");
+    ASSERT_TRUE(SwitchOn(window_->Doc().Table[1], SceneSwitch::FrameRate));  // factory default
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(readOut.match(panel->windowTitle()).hasMatch())
+        << panel->windowTitle().toStdString();
+
+    box->setChecked(false);
+    EXPECT_EQ(panel->windowTitle(), CaptionOf("pnlFPS", Language::Simplified));
+    window_->Viewport()->repaint();  // a frame drawn while off leaves the caption alone
+    EXPECT_EQ(panel->windowTitle(), CaptionOf("pnlFPS", Language::Simplified));
+    window_->SetLanguage(Language::English);
+    EXPECT_EQ(panel->windowTitle(), CaptionOf("pnlFPS", Language::English));
+
+    box->setChecked(true);
+    EXPECT_TRUE(readOut.match(panel->windowTitle()).hasMatch())
+        << panel->windowTitle().toStdString();
+    window_->SetLanguage(Language::Traditional);  // the read-out stays through a language switch
+    EXPECT_TRUE(readOut.match(panel->windowTitle()).hasMatch())
+        << panel->windowTitle().toStdString();
 }
 
 // The language comes from the settings file before any text is shown, and the one in use
