@@ -25,11 +25,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
+#include <set>
 #include <utility>
 
+#include "app/action_tips.h"
 #include "app/checked_url.h"
 #include "app/menu_layout.h"
 #include "app/scene_view.h"
+#include "app/tool_action_group.h"
 #include "app/tool_cursors.h"
 #include "app/viewport_input.h"
 #include "app/window_placement.h"
@@ -347,6 +350,8 @@ void MainWindow::ConnectCommands() {
                 [this, component] { PageCommand(component); });
     }
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index < 0 || index == document_.CurrentPage) return;
+        input_->EndTool();  // the object being built stays on its own page otherwise
         if (SwitchPage(document_, index)) DocumentReplaced();
     });
     connect(layer_, &QSpinBox::valueChanged, this, [this](int layer) {
@@ -365,27 +370,17 @@ void MainWindow::ConnectKindButtons() {
                                                            {"butCircle", "menCircle"},
                                                            {"butPlane", "menPlane"}};
     for (const auto& [button, menuName] : buttons) {
-        QMenu* menu = menus_.at(menuName);
         QAction* action = Action(button);
-        action->setMenu(menu);
-        action->setEnabled(true);
+        input_->ToolButtons().AddKindButton(action, menus_.at(menuName));
         if (auto* tool = qobject_cast<QToolButton*>(
                 findChild<QToolBar*>("tlbTools")->widgetForAction(action))) {
             tool->setPopupMode(QToolButton::MenuButtonPopup);
         }
-        connect(action, &QAction::triggered, this, [menu] {
-            for (QAction* item : menu->actions()) {
-                if (item->isEnabled() && item->menu() == nullptr && !item->isSeparator()) {
-                    item->trigger();
-                    return;
-                }
-            }
-        });
     }
 }
 
 void MainWindow::HistoryCommand(bool undo) {
-    input_->Controller().Tools().CancelTool();
+    input_->CancelTool();
     const HistoryStep step = undo ? UndoStep(document_.Table, document_.History)
                                   : RedoStep(document_.Table, document_.History);
     if (!step.Applied) return;
@@ -415,19 +410,18 @@ void MainWindow::ApplyCaption(const std::string& component, const QString& text)
 }
 
 void MainWindow::ApplyHint(const std::string& component, const QString& hint) {
-    const QString tip = hint.section('|', 0, 0);
-    const QString status = hint.contains('|') ? hint.section('|', 1) : hint;
-    if (QAction* action = Action(component)) {
-        action->setToolTip(tip);
-        action->setStatusTip(status);
-    } else if (QWidget* widget = findChild<QWidget*>(Q(component))) {
-        widget->setToolTip(tip);
-        widget->setStatusTip(status);
-    }
+    const ActionTips tips = TipsOfHint(hint.toStdString());
+    QObject* target = Action(component);
+    if (target == nullptr) target = findChild<QWidget*>(Q(component));
+    if (target == nullptr) return;
+    target->setProperty("toolTip", Q(tips.ToolTip));
+    target->setProperty("statusTip", Q(tips.StatusTip));
 }
 
+// Actions without a hint take their caption as tool tip.
 void MainWindow::ApplyLanguage() {
     objectKinds_->clear();
+    std::set<std::string> hinted;
     for (const CaptionEntry& e : CaptionTable()) {
         const QString text = Q(PickText(language_, e.Text));
         switch (e.Property) {
@@ -436,11 +430,16 @@ void MainWindow::ApplyLanguage() {
                 break;
             case CaptionProperty::Hint:
                 ApplyHint(e.Component, text);
+                hinted.insert(e.Component);
                 break;
             case CaptionProperty::Item:
                 objectKinds_->addItem(text);
                 break;
         }
+    }
+    for (const auto& [component, action] : actions_) {
+        if (!hinted.count(component))
+            action->setToolTip(Q(TipOfCaption(action->text().toStdString())));
     }
     view_->setCursor(ToolCursor(kDefaultCursor, language_));
 }
@@ -529,6 +528,7 @@ void MainWindow::FinishStartUp() {
 }
 
 bool MainWindow::OpenPath(const QString& path) {
+    input_->EndTool();
     const std::string file = QFileInfo(path).absoluteFilePath().toStdString();
     const FileOutcome outcome = LoadDocument(document_, file, settings_.Defaults, false);
     if (outcome.Done) {
@@ -584,10 +584,12 @@ QString MainWindow::DialogFolder() const {
 
 void MainWindow::NewDocument() {
     if (options_.ReadOnly) return;
+    input_->EndTool();
     if (ResetDocument(document_, settings_.Defaults, *this)) DocumentReplaced();
 }
 
 void MainWindow::PageCommand(const std::string& component) {
+    input_->EndTool();
     if (component == "menPageDelete") {
         const auto answer = QMessageBox::question(
             this, "Varn3D", Q(PickText(language_, MessageText(MessageId::AskDeletePage))),

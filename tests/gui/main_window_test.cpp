@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -213,6 +214,55 @@ TEST_F(Window, FrameRateReadOutOnlyWhileSwitchedOn) {
     window_->SetLanguage(Language::Traditional);  // the read-out stays through a language switch
     EXPECT_TRUE(readOut.match(panel->windowTitle()).hasMatch())
         << panel->windowTitle().toStdString();
+}
+
+// Every action explains itself in the interface language: the tool bars' buttons by a
+// tool tip and a status text, the menu items by their caption without its accelerator.
+TEST_F(Window, ActionsHaveToolTipsInTheLanguage) {
+    Start();
+    struct Case {
+        Language Lang;
+        const char* Component;
+        const char* ToolTip;
+        const char* StatusTip;  // "" where not checked
+    };
+    const Case cases[] = {
+        {Language::Simplified, "menNew", "新建", "新建一个空白文档"},
+        {Language::Traditional, "menUndo", "撤銷", "撤銷上一步操作"},
+        {Language::English, "menRedo", "Redo", "Redo the change undone"},
+        {Language::English, "menOpen", "Open", "Open a document"},
+        {Language::English, "butLine", "Line", "Construct Lines"},
+        {Language::English, "men21", "Segment", ""},
+        {Language::English, "menSaveAs", "Save as", ""},
+        {Language::Simplified, "menOpen", "打开", "打开一个文档"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Component);
+        window_->SetLanguage(c.Lang);
+        QAction* action = window_->Action(c.Component);
+        EXPECT_EQ(action->toolTip(), QString::fromUtf8(c.ToolTip));
+        if (c.StatusTip[0] != '\0') {
+            EXPECT_EQ(action->statusTip(), QString::fromUtf8(c.StatusTip));
+        }
+    }
+    for (const Language language :
+         {Language::Simplified, Language::Traditional, Language::English}) {
+        window_->SetLanguage(language);
+        for (const char* bar : {"tlbMain", "tlbTools", "tlbShort"}) {
+            for (QAction* action : window_->findChild<QToolBar*>(bar)->actions()) {
+                if (action->isSeparator()) continue;
+                SCOPED_TRACE(action->objectName().toStdString());
+                EXPECT_FALSE(action->toolTip().isEmpty());
+                EXPECT_FALSE(action->statusTip().isEmpty());
+            }
+        }
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            if (action->objectName().isEmpty()) continue;
+            SCOPED_TRACE(action->objectName().toStdString());
+            EXPECT_FALSE(action->toolTip().isEmpty());
+            EXPECT_FALSE(action->toolTip().contains('&'));
+        }
+    }
 }
 
 // The language comes from the settings file before any text is shown, and the one in use

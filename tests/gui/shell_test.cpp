@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/action_tips.h"
 #include "app/checked_url.h"
 #include "app/launch_options.h"
 #include "app/tool_cursors.h"
@@ -86,6 +87,42 @@ TEST(ToolCursors, EveryCursorHasItsPicture) {
         for (int n = 1; n <= kToolCursorCount; ++n) {
             EXPECT_TRUE(QFile::exists(":/cursors/" + ToolCursorName(n, lang) + ".svg")) << n;
         }
+    }
+}
+
+TEST(ActionTips, HintsSplitAndCaptionsLoseTheirAccelerators) {
+    struct Hint {
+        const char* Text;
+        const char* ToolTip;
+        const char* StatusTip;
+    };
+    const Hint hints[] = {{"Point|Construct Points", "Point", "Construct Points"},
+                          {"Measure", "Measure", "Measure"},
+                          {"Show|", "Show", ""},
+                          {"a|b|c", "a", "b|c"}};
+    for (const Hint& h : hints) {
+        const ActionTips tips = TipsOfHint(h.Text);
+        EXPECT_EQ(tips.ToolTip, h.ToolTip) << h.Text;
+        EXPECT_EQ(tips.StatusTip, h.StatusTip) << h.Text;
+    }
+    struct Caption {
+        const char* Text;
+        const char* Tip;
+    };
+    const Caption captions[] = {
+        {"新建 (&N) ", "新建"},
+        {"打开 (&O)... ", "打开"},
+        {"Save(&S)", "Save"},
+        {"S&ave as...", "Save as"},
+        {"Order...(&z)", "Order"},
+        {"Menu On Bottom&", "Menu On Bottom"},
+        {"中文(繁)/&English ", "中文(繁)/English"},
+        {"Copy && Paste", "Copy & Paste"},
+        {" Calculator...", "Calculator"},
+        {"", ""},
+    };
+    for (const Caption& c : captions) {
+        EXPECT_EQ(TipOfCaption(c.Text), c.Tip) << c.Text;
     }
 }
 

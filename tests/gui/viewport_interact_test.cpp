@@ -10,14 +10,18 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
 #include "document/history.h"
+#include "interact/tool_commands.h"
 #include "render/gl_setup.h"
 #include "render/projection.h"
 
@@ -206,6 +210,81 @@ TEST_F(InteractWindow, KindButtonsStartTheFirstToolOfTheirKind) {
         EXPECT_EQ(state.toolSubtype, c.SubKind) << c.Button;
         Escape();
     }
+}
+
+// The tool bar and the menus show the running tool: one tool item checked, and the kind
+// button whose menu holds it; nothing once no tool runs.
+TEST_F(InteractWindow, ToolButtonsFollowTheRunningTool) {
+    const QPoint c = Centre();
+    const auto checkedTool = [&] {
+        QString checked;
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            if (action->isChecked() && ToolCommandOf(action->objectName().toStdString())) {
+                checked += action->objectName();
+            }
+        }
+        return checked;
+    };
+    const auto pressedButton = [&] {
+        QString pressed;
+        auto* bar = window_->findChild<QToolBar*>("tlbTools");
+        for (const char* name : {"butPoint", "butLine", "butCircle", "butPlane"}) {
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(window_->Action(name)));
+            if (button->isChecked()) pressed += name;
+        }
+        return pressed;
+    };
+    struct Step {
+        const char* Name;
+        std::function<void()> Do;
+        const char* Tool;    // the checked tool item, "" for none
+        const char* Button;  // the pressed kind button, "" for none
+    };
+    const auto trigger = [&](const char* name) {
+        return [this, name] { window_->Action(name)->trigger(); };
+    };
+    const Step steps[] = {
+        {"line button", trigger("butLine"), "men21", "butLine"},
+        {"circle item", trigger("men32"), "men32", "butCircle"},
+        {"a circle built",
+         [&] {
+             Click(c + QPoint(-60, 150));
+             Click(c + QPoint(0, 90));
+             Click(c + QPoint(60, 150));
+         },
+         "men32", "butCircle"},
+        {"vector item", trigger("menVector2"), "menVector2", "butLine"},
+        {"polygon item", trigger("menPoly05"), "menPoly05", ""},
+        {"Esc", [&] { Escape(); }, "", ""},
+        {"point button", trigger("butPoint"), "men11", "butPoint"},
+        {"right click",
+         [&] {
+             Send(QEvent::MouseButtonPress, c, Qt::RightButton, Qt::RightButton);
+             Send(QEvent::MouseButtonRelease, c, Qt::RightButton, Qt::NoButton);
+         },
+         "", ""},
+        {"segment item twice",
+         [&] {
+             window_->Action("men21")->trigger();
+             window_->Action("men21")->trigger();
+         },
+         "men21", "butLine"},
+        {"line button again", trigger("butLine"), "men21", "butLine"},
+        {"undo", [&] { Undo(); }, "", ""},
+        {"plane button", trigger("butPlane"), "men42", "butPlane"},
+        {"page added", trigger("menPageNew"), "", ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Do();
+        EXPECT_EQ(checkedTool(), step.Tool);
+        EXPECT_EQ(pressedButton(), step.Button);
+    }
+    // The plane being built went before the page was stored: the circle and its points
+    // are the page's last rows.
+    EXPECT_FALSE(input_->Controller().Tools().State().constructing);
+    ASSERT_EQ(window_->Doc().Pages.size(), 2u);
+    EXPECT_EQ(window_->Doc().Pages[0].Rows.size(), 15u);
 }
 
 TEST_F(InteractWindow, CtrlWheelZoomsAndRedrawsWithoutLosingTheFigure) {
