@@ -104,6 +104,7 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     BuildStatusBar();
     ConnectCommands();
     input_ = new ViewportInput(*this);
+    connect(input_, &ViewportInput::Changed, this, &MainWindow::RefreshCommandState);
     ConnectKindButtons();
     ApplyLanguage();
     RefreshRecentMenu();
@@ -383,9 +384,9 @@ void MainWindow::HistoryCommand(bool undo) {
     input_->CancelTool();
     const HistoryStep step = undo ? UndoStep(document_.Table, document_.History)
                                   : RedoStep(document_.Table, document_.History);
-    if (!step.Applied) return;
-    view_->SceneChanged();
+    if (step.Applied) view_->SceneChanged();
     RefreshTitle();
+    RefreshCommandState();
 }
 
 void MainWindow::ApplyCaption(const std::string& component, const QString& text) {
@@ -643,6 +644,7 @@ void MainWindow::DocumentReplaced() {
     RefreshTabs();
     RefreshTitle();
     RefreshPanelTitle();
+    RefreshCommandState();
 }
 
 void MainWindow::RefreshTabs() {
@@ -657,6 +659,12 @@ void MainWindow::RefreshTabs() {
 }
 
 void MainWindow::RefreshTitle() { setWindowTitle(Q(WindowTitle(document_))); }
+
+// The commands whose state follows the page: Undo and Redo.
+void MainWindow::RefreshCommandState() {
+    Action("menUndo")->setEnabled(CanUndo(document_.History));
+    Action("menRedo")->setEnabled(CanRedo(document_.History));
+}
 
 // The side panel's title is the frame-rate read-out while that is switched on, else the
 // panel's caption.

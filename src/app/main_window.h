@@ -91,6 +91,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void RefreshTabs();
     void RefreshTitle();
     void RefreshPanelTitle();
+    void RefreshCommandState();
     void OpenHelp();
 
     LaunchOptions options_;

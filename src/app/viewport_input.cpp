@@ -132,6 +132,7 @@ void ViewportInput::InContext(Work work) {
     work();
     view_.doneCurrent();
     SyncFrame();
+    emit Changed();
 }
 
 PointerEvent ViewportInput::Pointer(const QMouseEvent& event, MouseButton button, bool pick) {

@@ -35,6 +35,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
   signals:
     // Objects were added or removed: the object list follows.
     void ObjectListChanged();
+    // A gesture or tool command ran: the page, its history or the tool may have changed.
+    void Changed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

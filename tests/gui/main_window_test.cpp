@@ -351,6 +351,13 @@ TEST_F(Window, SavingAddsTheDocumentToTheRecentList) {
     EXPECT_EQ(RecentItem(1)->text(), QString::fromStdString(path) + "& ");
 }
 
+// A loaded document starts with nothing to undo or redo.
+TEST_F(Window, LoadedDocumentHasNothingToUndo) {
+    StartWith("two_pages.sgf");
+    EXPECT_FALSE(window_->Action("menUndo")->isEnabled());
+    EXPECT_FALSE(window_->Action("menRedo")->isEnabled());
+}
+
 TEST_F(Window, ClosingUnchangedAsksNothing) {
     for (const char* fixture : {"", "three_objects.sgf", "two_pages.sgf"}) {
         SCOPED_TRACE(fixture);

@@ -5,9 +5,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -285,6 +288,74 @@ TEST_F(InteractWindow, ToolButtonsFollowTheRunningTool) {
     EXPECT_FALSE(input_->Controller().Tools().State().constructing);
     ASSERT_EQ(window_->Doc().Pages.size(), 2u);
     EXPECT_EQ(window_->Doc().Pages[0].Rows.size(), 15u);
+}
+
+// Undo and Redo are enabled exactly when the current page's history has a step for them,
+// after every change, undo, redo, page switch, save and new document.
+TEST_F(InteractWindow, UndoAndRedoEnabledOnlyWithAStepToTake) {
+    const QPoint c = Centre();
+    const QString saved = QDir::temp().filePath("varn3d_gui_undo_state.sgf");
+    struct Step {
+        const char* Name;
+        std::function<void()> Do;
+        bool Undo, Redo;
+    };
+    const Step steps[] = {
+        {"start", [] {}, false, false},
+        {"segment built",
+         [&] {
+             window_->Action("men21")->trigger();
+             Click(c + QPoint(-120, -50));
+             Click(c + QPoint(120, -50));
+             Escape();
+         },
+         true, false},
+        {"undo", [&] { Undo(); }, false, true},
+        {"redo", [&] { window_->Action("menRedo")->trigger(); }, true, false},
+        {"undo again", [&] { Undo(); }, false, true},
+        {"view turned", [&] { DragFrom(QPoint(30, view_->height() - 30), QPoint(20, 0)); }, false,
+         true},
+        {"point built",
+         [&] {
+             window_->Action("men11")->trigger();
+             Click(c + QPoint(40, 80));
+             Escape();
+         },
+         true, false},
+        {"page added", [&] { window_->Action("menPageNew")->trigger(); }, false, false},
+        {"first page again",
+         [&] {
+             auto* tabs = window_->findChild<QTabBar*>("tabPage");
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+         },
+         true, false},
+        {"saved",
+         [&] {
+             window_->Doc().Path = saved.toStdString();
+             window_->Action("menSave")->trigger();
+         },
+         false, false},
+        {"point built after saving",
+         [&] {
+             window_->Action("men11")->trigger();
+             Click(c + QPoint(-40, 80));
+             Escape();
+         },
+         true, false},
+        {"new document",
+         [&] {
+             DeclineSave no;
+             window_->Action("menNew")->trigger();
+         },
+         false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Do();
+        EXPECT_EQ(window_->Action("menUndo")->isEnabled(), step.Undo);
+        EXPECT_EQ(window_->Action("menRedo")->isEnabled(), step.Redo);
+    }
+    QFile::remove(saved);
 }
 
 TEST_F(InteractWindow, CtrlWheelZoomsAndRedrawsWithoutLosingTheFigure) {
