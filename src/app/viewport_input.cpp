@@ -161,6 +161,9 @@ bool ViewportInput::Mouse(QEvent* event) {
             case QEvent::MouseMove: {
                 const MouseButton held = HeldButton(mouse.buttons());
                 controller_.Move(Pointer(mouse, held, held == MouseButton::None));
+                // A drag keeps its moves once the mouse is outside; the toolkit's leave
+                // comes only with the release.
+                if (!view_.rect().contains(mouse.position().toPoint())) controller_.Leave();
                 break;
             }
             case QEvent::MouseButtonRelease:
@@ -190,6 +193,9 @@ bool ViewportInput::eventFilter(QObject* watched, QEvent* event) {
             if (zoomed) view_.ZoomChanged();
             return true;
         }
+        case QEvent::Leave:
+            InContext([&] { controller_.Leave(); });
+            return false;
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
             CancelTool();
@@ -254,7 +260,8 @@ void ViewportInput::SyncFrame() {
     frame.candidateHovered = tool.candidateHovered;
     frame.hoverRow = tool.hoverRow;
     frame.clickCount = tool.clickCount;
-    frame.leftDrag = press.Button == MouseButton::Left;
+    // A drag's coordinate read-out shows only while the mouse is over the view.
+    frame.leftDrag = press.Button == MouseButton::Left && controller_.PointerInside();
     frame.rightDrag = press.Button == MouseButton::Right;
     frame.boxSelecting = press.BoxSelecting;
     frame.boxX1 = press.StartX;

@@ -358,6 +358,48 @@ TEST_F(InteractWindow, UndoAndRedoEnabledOnlyWithAStepToTake) {
     QFile::remove(saved);
 }
 
+// A drag's coordinate read-out goes when the mouse leaves the view, whether the toolkit
+// says so or the drag's moves come from outside: the frame is then the one drawn after
+// the release.
+TEST_F(InteractWindow, DragReadOutGoesWhenTheMouseLeavesTheView) {
+    window_->Action("men11")->trigger();
+    Click(Centre() + QPoint(-100, -60));
+    Escape();
+    ASSERT_EQ(Table().LastRow, 11);
+    struct Case {
+        const char* Name;
+        std::function<void(QPoint)> Leave;
+    };
+    const Case cases[] = {
+        {"leave event",
+         [&](QPoint) {
+             QEvent leave(QEvent::Leave);
+             QApplication::sendEvent(view_, &leave);
+         }},
+        {"move outside",
+         [&](QPoint to) {
+             Send(QEvent::MouseMove, QPoint(-20, to.y()), Qt::NoButton, Qt::LeftButton);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QPoint from = Mouse(Table()[11].Pos);
+        const QPoint to = from + QPoint(30, 20);
+        Send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        ASSERT_TRUE(view_->Renderer().Frame().leftDrag);
+        const QImage dragging = view_->grabFramebuffer();
+        c.Leave(to);
+        EXPECT_FALSE(view_->Renderer().Frame().leftDrag);
+        const QImage left = view_->grabFramebuffer();
+        Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        const QImage released = view_->grabFramebuffer();
+        EXPECT_NE(dragging, left);
+        EXPECT_EQ(left, released);
+    }
+}
+
 TEST_F(InteractWindow, CtrlWheelZoomsAndRedrawsWithoutLosingTheFigure) {
     window_->Action("men21")->trigger();
     Click(Centre() + QPoint(-80, 0));
