@@ -104,7 +104,7 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     BuildStatusBar();
     ConnectCommands();
     input_ = new ViewportInput(*this);
-    connect(input_, &ViewportInput::Changed, this, &MainWindow::RefreshCommandState);
+    connect(input_, &ViewportInput::Changed, this, &MainWindow::RefreshDocumentState);
     ConnectKindButtons();
     ApplyLanguage();
     RefreshRecentMenu();
@@ -357,7 +357,7 @@ void MainWindow::ConnectCommands() {
     });
     connect(layer_, &QSpinBox::valueChanged, this, [this](int layer) {
         document_.Table.CurrentLayer = layer - 1;
-        MarkModified(document_);  // the page keeps its current layer, and no history holds it
+        MarkChanged();  // the page keeps its current layer, and no history holds it
         view_->update();
     });
     connect(view_, &SceneView::FrameDrawn, this, &MainWindow::RefreshPanelTitle);
@@ -386,7 +386,7 @@ void MainWindow::HistoryCommand(bool undo) {
                                   : RedoStep(document_.Table, document_.History);
     if (step.Applied) view_->SceneChanged();
     RefreshTitle();
-    RefreshCommandState();
+    RefreshDocumentState();
 }
 
 void MainWindow::ApplyCaption(const std::string& component, const QString& text) {
@@ -608,7 +608,7 @@ void MainWindow::ViewPreset(char code) {
     ViewState& view = view_->Renderer().View();
     if (!ApplyViewPreset(view, code)) return;
     ViewToSceneRow(view, document_.Table[1]);
-    MarkModified(document_);  // the view is saved with the page, and no history holds it
+    MarkChanged();  // the view is saved with the page, and no history holds it
     view_->update();
 }
 
@@ -625,7 +625,7 @@ void MainWindow::ToggleFullScreen() {
 
 void MainWindow::SceneSwitchChanged(int position, bool on) {
     SetSceneFlag(document_.Table[1], position, on);
-    MarkModified(document_);  // scene settings are saved with the page, and no history holds them
+    MarkChanged();  // scene settings are saved with the page, and no history holds them
     view_->SceneChanged();
     RefreshPanelTitle();
 }
@@ -644,7 +644,7 @@ void MainWindow::DocumentReplaced() {
     RefreshTabs();
     RefreshTitle();
     RefreshPanelTitle();
-    RefreshCommandState();
+    RefreshDocumentState();
 }
 
 void MainWindow::RefreshTabs() {
@@ -658,12 +658,22 @@ void MainWindow::RefreshTabs() {
     Action("menPageDelete")->setEnabled(state.CanDelete);
 }
 
-void MainWindow::RefreshTitle() { setWindowTitle(Q(WindowTitle(document_))); }
+// The title carries the toolkit's modified marker "[*]"; one inside a file name is doubled
+// to stay literal.
+void MainWindow::RefreshTitle() {
+    setWindowTitle(Q(WindowTitle(document_)).replace("[*]", "[*][*]") + "[*]");
+}
 
-// The commands whose state follows the page: Undo and Redo.
-void MainWindow::RefreshCommandState() {
+void MainWindow::MarkChanged() {
+    MarkModified(document_);
+    RefreshDocumentState();
+}
+
+// Undo, Redo and the title's modified marker follow the document.
+void MainWindow::RefreshDocumentState() {
     Action("menUndo")->setEnabled(CanUndo(document_.History));
     Action("menRedo")->setEnabled(CanRedo(document_.History));
+    setWindowModified(IsModified(document_));
 }
 
 // The side panel's title is the frame-rate read-out while that is switched on, else the

@@ -91,7 +91,9 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void RefreshTabs();
     void RefreshTitle();
     void RefreshPanelTitle();
-    void RefreshCommandState();
+    void RefreshDocumentState();
+    // A change no history holds: the document counts as modified.
+    void MarkChanged();
     void OpenHelp();
 
     LaunchOptions options_;

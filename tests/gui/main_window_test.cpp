@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -423,6 +424,52 @@ TEST_F(Window, MissingStartupDocumentSaysSo) {
     EXPECT_TRUE(ok.Text().contains("/nonexistent/Lesson.sgf"));
     EXPECT_TRUE(window_->windowTitle().contains("Lesson.sgf"));
     EXPECT_TRUE(window_->Settings().Recent.empty());
+}
+
+// The title marks a modified document the toolkit's way and drops the mark once the
+// document is saved or replaced; a "[*]" in a file name stays as written.
+TEST_F(Window, TitleShowsTheModifiedMarker) {
+    LaunchOptions options;
+    options.Path = "/nonexistent/Lesson[*].sgf";
+    Start(options);
+    {
+        ModalAnswer ok("messageBox", QMessageBox::Ok);
+        window_->FinishStartUp();
+    }
+    const auto shown = [&] { return window_->windowHandle()->title(); };
+    EXPECT_EQ(shown(), "Varn3D v" VARN3D_VERSION " [ Lesson[*].sgf ]");
+    struct Step {
+        const char* Name;
+        std::function<void()> Do;
+        const char* Document;  // as the title names it
+        bool Modified;
+    };
+    const Step steps[] = {
+        {"scene box", [&] { window_->findChild<QCheckBox*>("cheGrid")->toggle(); }, "Lesson[*].sgf",
+         true},
+        {"saved",
+         [&] {
+             window_->Doc().Path = config_.filePath("Saved.sgf").toStdString();
+             window_->Action("menSave")->trigger();
+         },
+         "Saved.sgf", false},
+        {"layer", [&] { window_->findChild<QSpinBox*>("barPage")->setValue(3); }, "Saved.sgf",
+         true},
+        {"new document",
+         [&] {
+             ModalAnswer no("askSave", QMessageBox::No);
+             window_->Action("menNew")->trigger();
+         },
+         "New File", false},
+        {"view preset", [&] { window_->Action("menX")->trigger(); }, "New File", true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Do();
+        EXPECT_EQ(window_->isWindowModified(), step.Modified);
+        EXPECT_EQ(shown(), QString("Varn3D v" VARN3D_VERSION " [ %1 ]%2")
+                               .arg(step.Document, step.Modified ? "*" : ""));
+    }
 }
 
 TEST_F(Window, ReadOnlyNeverAsksToSave) {
