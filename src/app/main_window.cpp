@@ -109,7 +109,7 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     ApplyLanguage();
     RefreshRecentMenu();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // An embedded window takes the factory size; only its own window keeps a place.
+        // An embedded window never restores a kept place; only its own window does.
         const TmyObject placement = options_.Embedded ? FactoryDefaults() : settings_.Defaults;
         setGeometry(StartupGeometry(placement, screen->availableGeometry()));
     }

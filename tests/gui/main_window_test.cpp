@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -470,6 +471,26 @@ TEST_F(Window, TitleShowsTheModifiedMarker) {
         EXPECT_EQ(shown(), QString("Varn3D v" VARN3D_VERSION " [ %1 ]%2")
                                .arg(step.Document, step.Modified ? "*" : ""));
     }
+}
+
+// Without a rectangle kept in the settings file the window takes four fifths of the
+// screen each way, centred; a kept rectangle wins.
+TEST_F(Window, OpensOnMostOfTheScreenUnlessAPlaceWasKept) {
+    // The second start reads the settings file the first one wrote with the factory's
+    // rectangle in it.
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        const QRect screen = window_->screen()->availableGeometry();
+        const QRect shown = window_->geometry();
+        EXPECT_EQ(shown.size(), QSize(int(screen.width() * 0.8), int(screen.height() * 0.8)));
+        EXPECT_LE((shown.center() - screen.center()).manhattanLength(), 1);
+        EXPECT_TRUE(window_->close());
+        window_.reset();
+    }
+    EXPECT_TRUE(ReadSettingsFile().contains("\r\nWindow   0   0 800 600\r\n"));
+    WriteSettingsFile("End\r\nWindow 100  50 900 700\r\nFinish\r\n");
+    Start();
+    EXPECT_EQ(window_->geometry(), QRect(100, 50, 900, 700));
 }
 
 TEST_F(Window, ReadOnlyNeverAsksToSave) {

@@ -134,7 +134,8 @@ TEST(WindowPlacement, KeptRectangleStaysOnTheScreen) {
     };
     const QRect screen(0, 0, 1280, 1024);
     const Case cases[] = {
-        {"factory: centred", 0, 0, 800, 600, QRect(240, 212, 800, 600)},
+        {"none kept: most of the screen", 0, 0, 800, 600, QRect(128, 102, 1024, 819)},
+        {"kept size: centred", 0, 0, 900, 700, QRect(190, 162, 900, 700)},
         {"kept", 100, 50, 900, 700, QRect(100, 50, 900, 700)},
         {"off the right and bottom", 5000, 3000, 800, 600, QRect(480, 424, 800, 600)},
         {"off the left and top", -999, -999, 800, 600, QRect(0, 0, 800, 600)},
@@ -149,6 +150,10 @@ TEST(WindowPlacement, KeptRectangleStaysOnTheScreen) {
         defaults.Parents[23] = c.Height;
         EXPECT_EQ(StartupGeometry(defaults, screen), c.Expected) << c.Name;
     }
+    EXPECT_EQ(StartupGeometry(FactoryDefaults(), QRect(0, 0, 1400, 1000)),
+              QRect(140, 100, 1120, 800));
+    EXPECT_EQ(StartupGeometry(FactoryDefaults(), QRect(1280, 24, 1024, 744)),
+              QRect(1382, 98, 819, 595));
     // A screen placed beside another keeps the window on itself.
     TmyObject defaults = FactoryDefaults();
     defaults.Parents[20] = 10;
