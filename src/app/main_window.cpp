@@ -28,6 +28,7 @@
 #include <set>
 #include <utility>
 
+#include "app/about_text.h"
 #include "app/action_tips.h"
 #include "app/checked_url.h"
 #include "app/menu_layout.h"
@@ -325,8 +326,7 @@ void MainWindow::ConnectCommands() {
     connect(Action("menRedo"), &QAction::triggered, this, [this] { HistoryCommand(false); });
     connect(Action("menLanguage"), &QAction::triggered, this, &MainWindow::CycleLanguage);
     connect(Action("menHelp"), &QAction::triggered, this, &MainWindow::OpenHelp);
-    connect(Action("menAbout"), &QAction::triggered, this,
-            [this] { QMessageBox::about(this, "Varn3D", QString("Varn3D ") + VARN3D_VERSION); });
+    connect(Action("menAbout"), &QAction::triggered, this, &MainWindow::ShowAbout);
     for (const char code : {'X', 'Y', 'Z'}) {
         connect(Action(std::string("men") + code), &QAction::triggered, this,
                 [this, code] { ViewPreset(code); });
@@ -682,6 +682,14 @@ void MainWindow::RefreshPanelTitle() {
     const bool fps = SwitchOn(document_.Table[1], SceneSwitch::FrameRate);
     findChild<QDockWidget*>("pnlProp")->setWindowTitle(
         fps ? QString(" %1 fps").arg(view_->Renderer().Fps()) : panelCaption_);
+}
+
+void MainWindow::ShowAbout() {
+    QMessageBox box(QMessageBox::Information, "Varn3D", Q(AboutText(language_, qVersion())),
+                    QMessageBox::Ok, this);
+    box.setObjectName("aboutBox");
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    box.exec();
 }
 
 void MainWindow::OpenHelp() { OpenCheckedUrl(QFileInfo(kHelpFile).absoluteFilePath()); }

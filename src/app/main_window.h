@@ -95,6 +95,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     // A change no history holds: the document counts as modified.
     void MarkChanged();
     void OpenHelp();
+    void ShowAbout();
 
     LaunchOptions options_;
     AppSettings settings_;

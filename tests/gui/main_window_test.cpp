@@ -493,6 +493,34 @@ TEST_F(Window, OpensOnMostOfTheScreenUnlessAPlaceWasKept) {
     EXPECT_EQ(window_->geometry(), QRect(100, 50, 900, 700));
 }
 
+// The About box says what the program is, its version, licence and the libraries the
+// window stands on, with the toolkit's version as it runs.
+TEST_F(Window, AboutBoxNamesTheProgramItsLicenceAndLibraries) {
+    Start();
+    struct Case {
+        Language Lang;
+        const char* What;
+    };
+    const Case cases[] = {{Language::Simplified, "动态立体几何画板"},
+                          {Language::Traditional, "動態立體幾何畫板"},
+                          {Language::English, "A dynamic solid-geometry sketchpad"}};
+    for (const Case& c : cases) {
+        window_->SetLanguage(c.Lang);
+        ModalAnswer ok("aboutBox", QMessageBox::Ok);
+        window_->Action("menAbout")->trigger();
+        ASSERT_TRUE(ok.Seen());
+        const QString text = ok.Text();
+        SCOPED_TRACE(text.toStdString());
+        for (const QString& part : {QString("Varn3D " VARN3D_VERSION), QString::fromUtf8(c.What),
+                                    QString("GPL-3.0-or-later"), QString("Qt ") + qVersion(),
+                                    QString("OpenGL and GLU")}) {
+            EXPECT_TRUE(text.contains(part)) << part.toStdString();
+        }
+        EXPECT_FALSE(text.contains("gif", Qt::CaseInsensitive));  // not linked
+        EXPECT_FALSE(text.contains("gl2ps"));
+    }
+}
+
 TEST_F(Window, ReadOnlyNeverAsksToSave) {
     LaunchOptions options;
     options.ReadOnly = true;
