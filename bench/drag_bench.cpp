@@ -15,7 +15,7 @@
 
 #include "document/kinds.h"
 #include "document/object_table.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "geometry/recompute.h"
 #include "render/gl.h"
 #include "render/headless_context.h"

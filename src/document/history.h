@@ -64,6 +64,11 @@ struct HistoryStep {
 HistoryStep UndoStep(ObjectTable& table, TBackObj& history);
 HistoryStep RedoStep(ObjectTable& table, TBackObj& history);
 
+// Whether an undo or a redo step has anything to apply; the Undo and Redo commands are
+// enabled by it.
+inline bool CanUndo(const TBackObj& history) { return history.HistTop > 0; }
+inline bool CanRedo(const TBackObj& history) { return history.HistTop < history.HistMark; }
+
 // Forgets every entry (a save, a new or opened document).
 void ClearHistory(TBackObj& history);
 

@@ -183,12 +183,17 @@ void ToolMachine::RecomputePreview() {
     o.Links = links;
 }
 
-void ToolMachine::Hover(const PointerEvent& event) {
+void ToolMachine::SetHoverRow(int row) {
     ObjectTable& table = ctx_.Table;
-    const int previous = std::exchange(state_.hoverRow, event.PickedRow);
+    const int previous = std::exchange(state_.hoverRow, row);
     if (previous >= 1 && previous <= table.LastRow && !table[previous].Selected) {
         table[previous].Marked = false;
     }
+}
+
+void ToolMachine::Hover(const PointerEvent& event) {
+    ObjectTable& table = ctx_.Table;
+    SetHoverRow(event.PickedRow);
     const bool onObject = event.PickedRow >= 1 && event.PickedRow <= table.LastRow;
     if (!state_.constructing) {
         if (onObject) table[event.PickedRow].Marked = true;
@@ -207,6 +212,14 @@ void ToolMachine::Hover(const PointerEvent& event) {
     }
     ctx_.Host.SetCursor(state_.candidateHovered ? CursorForObject(table[event.PickedRow])
                                                 : CursorId::Append);
+    RecomputePreview();
+}
+
+void ToolMachine::Unhover() {
+    SetHoverRow(-1);
+    if (!state_.constructing) return;
+    ClearPreviewSlot();
+    state_.candidateHovered = false;
     RecomputePreview();
 }
 

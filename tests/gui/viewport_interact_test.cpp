@@ -5,19 +5,26 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
 #include "document/history.h"
+#include "interact/tool_commands.h"
 #include "render/gl_setup.h"
 #include "render/projection.h"
 
@@ -205,6 +212,191 @@ TEST_F(InteractWindow, KindButtonsStartTheFirstToolOfTheirKind) {
         EXPECT_EQ(state.toolKind, c.Kind) << c.Button;
         EXPECT_EQ(state.toolSubtype, c.SubKind) << c.Button;
         Escape();
+    }
+}
+
+// The tool bar and the menus show the running tool: one tool item checked, and the kind
+// button whose menu holds it; nothing once no tool runs.
+TEST_F(InteractWindow, ToolButtonsFollowTheRunningTool) {
+    const QPoint c = Centre();
+    const auto checkedTool = [&] {
+        QString checked;
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            if (action->isChecked() && ToolCommandOf(action->objectName().toStdString())) {
+                checked += action->objectName();
+            }
+        }
+        return checked;
+    };
+    const auto pressedButton = [&] {
+        QString pressed;
+        auto* bar = window_->findChild<QToolBar*>("tlbTools");
+        for (const char* name : {"butPoint", "butLine", "butCircle", "butPlane"}) {
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(window_->Action(name)));
+            if (button->isChecked()) pressed += name;
+        }
+        return pressed;
+    };
+    struct Step {
+        const char* Name;
+        std::function<void()> Do;
+        const char* Tool;    // the checked tool item, "" for none
+        const char* Button;  // the pressed kind button, "" for none
+    };
+    const auto trigger = [&](const char* name) {
+        return [this, name] { window_->Action(name)->trigger(); };
+    };
+    const Step steps[] = {
+        {"line button", trigger("butLine"), "men21", "butLine"},
+        {"circle item", trigger("men32"), "men32", "butCircle"},
+        {"a circle built",
+         [&] {
+             Click(c + QPoint(-60, 150));
+             Click(c + QPoint(0, 90));
+             Click(c + QPoint(60, 150));
+         },
+         "men32", "butCircle"},
+        {"vector item", trigger("menVector2"), "menVector2", "butLine"},
+        {"polygon item", trigger("menPoly05"), "menPoly05", ""},
+        {"Esc", [&] { Escape(); }, "", ""},
+        {"point button", trigger("butPoint"), "men11", "butPoint"},
+        {"right click",
+         [&] {
+             Send(QEvent::MouseButtonPress, c, Qt::RightButton, Qt::RightButton);
+             Send(QEvent::MouseButtonRelease, c, Qt::RightButton, Qt::NoButton);
+         },
+         "", ""},
+        {"segment item twice",
+         [&] {
+             window_->Action("men21")->trigger();
+             window_->Action("men21")->trigger();
+         },
+         "men21", "butLine"},
+        {"line button again", trigger("butLine"), "men21", "butLine"},
+        {"undo", [&] { Undo(); }, "", ""},
+        {"plane button", trigger("butPlane"), "men42", "butPlane"},
+        {"page added", trigger("menPageNew"), "", ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Do();
+        EXPECT_EQ(checkedTool(), step.Tool);
+        EXPECT_EQ(pressedButton(), step.Button);
+    }
+    // The plane being built went before the page was stored: the circle and its points
+    // are the page's last rows.
+    EXPECT_FALSE(input_->Controller().Tools().State().constructing);
+    ASSERT_EQ(window_->Doc().Pages.size(), 2u);
+    EXPECT_EQ(window_->Doc().Pages[0].Rows.size(), 15u);
+}
+
+// Undo and Redo are enabled exactly when the current page's history has a step for them,
+// after every change, undo, redo, page switch, save and new document.
+TEST_F(InteractWindow, UndoAndRedoEnabledOnlyWithAStepToTake) {
+    const QPoint c = Centre();
+    const QString saved = QDir::temp().filePath("varn3d_gui_undo_state.sgf");
+    struct Step {
+        const char* Name;
+        std::function<void()> Do;
+        bool Undo, Redo;
+    };
+    const Step steps[] = {
+        {"start", [] {}, false, false},
+        {"segment built",
+         [&] {
+             window_->Action("men21")->trigger();
+             Click(c + QPoint(-120, -50));
+             Click(c + QPoint(120, -50));
+             Escape();
+         },
+         true, false},
+        {"undo", [&] { Undo(); }, false, true},
+        {"redo", [&] { window_->Action("menRedo")->trigger(); }, true, false},
+        {"undo again", [&] { Undo(); }, false, true},
+        {"view turned", [&] { DragFrom(QPoint(30, view_->height() - 30), QPoint(20, 0)); }, false,
+         true},
+        {"point built",
+         [&] {
+             window_->Action("men11")->trigger();
+             Click(c + QPoint(40, 80));
+             Escape();
+         },
+         true, false},
+        {"page added", [&] { window_->Action("menPageNew")->trigger(); }, false, false},
+        {"first page again",
+         [&] {
+             auto* tabs = window_->findChild<QTabBar*>("tabPage");
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+         },
+         true, false},
+        {"saved",
+         [&] {
+             window_->Doc().Path = saved.toStdString();
+             window_->Action("menSave")->trigger();
+         },
+         false, false},
+        {"point built after saving",
+         [&] {
+             window_->Action("men11")->trigger();
+             Click(c + QPoint(-40, 80));
+             Escape();
+         },
+         true, false},
+        {"new document",
+         [&] {
+             DeclineSave no;
+             window_->Action("menNew")->trigger();
+         },
+         false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Do();
+        EXPECT_EQ(window_->Action("menUndo")->isEnabled(), step.Undo);
+        EXPECT_EQ(window_->Action("menRedo")->isEnabled(), step.Redo);
+    }
+    QFile::remove(saved);
+}
+
+// A drag's coordinate read-out goes when the mouse leaves the view, whether the toolkit
+// says so or the drag's moves come from outside: the frame is then the one drawn after
+// the release.
+TEST_F(InteractWindow, DragReadOutGoesWhenTheMouseLeavesTheView) {
+    window_->Action("men11")->trigger();
+    Click(Centre() + QPoint(-100, -60));
+    Escape();
+    ASSERT_EQ(Table().LastRow, 11);
+    struct Case {
+        const char* Name;
+        std::function<void(QPoint)> Leave;
+    };
+    const Case cases[] = {
+        {"leave event",
+         [&](QPoint) {
+             QEvent leave(QEvent::Leave);
+             QApplication::sendEvent(view_, &leave);
+         }},
+        {"move outside",
+         [&](QPoint to) {
+             Send(QEvent::MouseMove, QPoint(-20, to.y()), Qt::NoButton, Qt::LeftButton);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QPoint from = Mouse(Table()[11].Pos);
+        const QPoint to = from + QPoint(30, 20);
+        Send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        ASSERT_TRUE(view_->Renderer().Frame().leftDrag);
+        const QImage dragging = view_->grabFramebuffer();
+        c.Leave(to);
+        EXPECT_FALSE(view_->Renderer().Frame().leftDrag);
+        const QImage left = view_->grabFramebuffer();
+        Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        const QImage released = view_->grabFramebuffer();
+        EXPECT_NE(dragging, left);
+        EXPECT_EQ(left, released);
     }
 }
 
