@@ -85,12 +85,28 @@ constexpr std::array kShortcuts = {
     Key{"menHelp", "F1"},
 };
 
-constexpr std::array<std::string_view, 29> kAvailable = {
+constexpr std::array<std::string_view, 31> kAvailable = {
     "menFile",      "menEdit",       "menView",  "menConst", "menTrans",    "menSize",
     "menAnother",   "menNew",        "menOpen",  "menExit",  "menPage",     "menPageNew",
     "menPageClone", "menPageDelete", "menPers",  "menX",     "menY",        "menZ",
     "menMax",       "menStatus",     "menTools", "menPages", "menLanguage", "menAbout",
-    "menHelp",      "menUndo",       "menRedo",  "menSave",  "menSaveAs",
+    "menHelp",      "menUndo",       "menRedo",  "menSave",  "menSaveAs",   "menTable",
+    "menSolid",
+};
+
+// The tags of the items by name: 22 vector, 46 polygon, 26 intersection line, 61 sphere,
+// 66 three-point sphere, 62 cone, 64 frustum (103: its side count a value may drive, 0: over
+// a polygon), 63 polyhedron, 65 convex polyhedron.
+constexpr ToolCommand kToolCommands[] = {
+    {"menVector0", 22, 0},  {"menVector1", 22, 1},  {"menVector2", 22, 2}, {"menVector3", 22, 3},
+    {"menVector4", 22, 4},  {"menPoly03", 46, 3},   {"menPoly04", 46, 4},  {"menPoly05", 46, 5},
+    {"menPoly06", 46, 6},   {"menPoly08", 46, 8},   {"menPoly10", 46, 10}, {"menPoly12", 46, 12},
+    {"menPoly99", 46, 99},  {"menPoly0", 46, 0},    {"men26_2", 26, 0},    {"menSphere", 61, 0},
+    {"menSphere3D", 66, 0}, {"menCone", 62, 0},     {"menTable3", 64, 3},  {"menTable4", 64, 4},
+    {"menTable5", 64, 5},   {"menTable6", 64, 6},   {"menTable8", 64, 8},  {"menTable10", 64, 10},
+    {"menTable12", 64, 12}, {"menTableN", 64, 103}, {"menTable0", 64, 0},  {"menSolid1", 63, 1},
+    {"menSolid2", 63, 2},   {"menSolid3", 63, 3},   {"menSolid4", 63, 4},  {"menSolid5", 63, 5},
+    {"menSolid6", 63, 6},   {"menSolid65", 65, 0},
 };
 
 std::vector<MenuEntry> Build() {
@@ -121,5 +137,7 @@ const std::vector<MenuEntry>& MenuLayout() {
 bool MenuItemAvailable(std::string_view component) {
     return std::find(kAvailable.begin(), kAvailable.end(), component) != kAvailable.end();
 }
+
+std::span<const ToolCommand> ToolCommands() { return kToolCommands; }
 
 }  // namespace varn3d

@@ -2,6 +2,7 @@
 // items that work today; the others are shown disabled until their feature arrives.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +18,15 @@ const std::vector<MenuEntry>& MenuLayout();
 
 // Items that work in this build.
 bool MenuItemAvailable(std::string_view component);
+
+// A menu item that starts a construction tool, where its name is not "men" + its tag or
+// where it adds a value: a vector's mode, a polygon's or frustum's side count, which
+// polyhedron.
+struct ToolCommand {
+    std::string_view Component;
+    int Tag, Value;
+};
+
+std::span<const ToolCommand> ToolCommands();
 
 }  // namespace varn3d

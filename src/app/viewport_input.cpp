@@ -9,10 +9,11 @@
 #include <cmath>
 
 #include "app/main_window.h"
+#include "app/menu_layout.h"
 #include "app/scene_view.h"
 #include "app/tool_cursors.h"
 #include "geometry/kind_routines.h"
-#include "interact/tool_table.h"
+#include "interact/tool_initials.h"
 #include "interact/tool_tags.h"
 #include "render/gl_setup.h"
 
@@ -48,29 +49,10 @@ Modifiers ModifiersOf(Qt::KeyboardModifiers mods) {
                      bool(mods & Qt::AltModifier)};
 }
 
-// Menu items that start a tool with a value besides those named men + tag: the vector
-// modes, the polygons, and the places where a command stands twice.
-struct ValuedCommand {
-    const char* Name;
-    int Tag, Value;
-};
-constexpr ValuedCommand kValuedCommands[] = {
-    {"menVector0", 22, 0}, {"menVector1", 22, 1}, {"menVector2", 22, 2}, {"menVector3", 22, 3},
-    {"menVector4", 22, 4}, {"menPoly03", 46, 3},  {"menPoly04", 46, 4},  {"menPoly05", 46, 5},
-    {"menPoly06", 46, 6},  {"menPoly08", 46, 8},  {"menPoly10", 46, 10}, {"menPoly12", 46, 12},
-    {"menPoly99", 46, 99}, {"menPoly0", 46, 0},   {"men26_2", 26, 0},
-};
-
 // Whether a construction tool of `tag` exists yet.
 bool BuildsSomething(int tag, int value) {
     const auto decoded = DecodeToolTag(tag, value);
-    if (!decoded) return false;
-    TmyObject probe;
-    probe.Kind = decoded->Kind;
-    probe.SubKind = decoded->SubKind;
-    probe.Invert = decoded->Invert;
-    probe.Angle = decoded->Angle;
-    return FindToolRule(probe) != nullptr;
+    return decoded && RuleOfTool(*decoded) != nullptr;
 }
 
 }  // namespace
@@ -110,8 +92,8 @@ void ViewportInput::ConnectTool(const std::string& name, int tag, int value) {
 
 void ViewportInput::ConnectToolCommands() {
     for (int tag = 11; tag <= kLastToolTag; ++tag) ConnectTool("men" + std::to_string(tag), tag, 0);
-    for (const ValuedCommand& command : kValuedCommands) {
-        ConnectTool(command.Name, command.Tag, command.Value);
+    for (const ToolCommand& command : ToolCommands()) {
+        ConnectTool(std::string(command.Component), command.Tag, command.Value);
     }
     for (const char* name : {"menSpin", "butSpin"}) {
         if (QAction* action = window_.Action(name)) {
