@@ -235,9 +235,8 @@ std::vector<ToolRule> PlaneRows() {
 // base point and an axis, the other frustum on a polygon; a 3-point sphere moves its third
 // point to slot 4.
 std::vector<ToolRule> SolidRows() {
-    // What a point is taken from: a point, or a new point on a line or curve.
-    constexpr KindMask kPointSources =
-        kPoints | kLines | kCircles | kLoci | kIterations | kOtherCurves;
+    // What a point is taken from: a point, or a new point on a curve or plane.
+    constexpr KindMask kPointSources = kPoints | kCurves | kIterations;
     constexpr KindMask kAxis = kPoints | kLinesCirclesPlanes;
     auto centreAndAxis = [&](int subKind) {
         return Tool(Kind::Solid, subKind,

@@ -199,6 +199,22 @@ TEST(SolidTools, EmptyClicksMakeTheFreePointsTheSolidStandsOn) {
     }
 }
 
+TEST(SolidTools, AClickOnALineGivesTheCentreAsAPointBoundToIt) {
+    SolidScene s;
+    Viewport& v = s.v;
+    ASSERT_TRUE(v.Tools().StartTool(kCone));
+    v.Click(2.5f, 0, 15);
+    v.Click(0, 0, 12);
+    const int centre = 18, cone = 19;
+    EXPECT_EQ(v.table[centre].Kind, Kind::Point);
+    EXPECT_EQ(v.table[centre].SubKind, PointSub::Bound);
+    EXPECT_EQ(v.table[centre].Parents[1], 15);
+    EXPECT_NEAR(v.table[centre].Pos.x, 2.5f, 1e-5);
+    EXPECT_EQ(v.table[cone].Parents[0], centre);
+    EXPECT_EQ(v.table[cone].Parents[1], 12);
+    EXPECT_FALSE(v.table[cone].Undefined);
+}
+
 TEST(SolidTools, HoverAcceptsWhatEachStepCanUse) {
     SolidScene s;
     Viewport& v = s.v;
@@ -213,6 +229,7 @@ TEST(SolidTools, HoverAcceptsWhatEachStepCanUse) {
     } const cases[] = {
         {"a sphere's centre on a point", kSphere, 0, {}, 11, true},
         {"a sphere's centre on a circle", kSphere, 0, {}, circle, true},
+        {"a sphere's centre on a plane", kSphere, 0, {}, 17, true},
         {"a sphere's centre on a sphere", kSphere, 0, {}, sphere, false},
         {"a cone's axis along a line", kCone, 0, {11}, 15, true},
         {"a cone's axis normal to a plane", kCone, 0, {11}, 17, true},
