@@ -14,6 +14,7 @@
 #include "app/tool_action_group.h"
 #include "app/tool_cursors.h"
 #include "computed/kind_routines.h"
+#include "interact/tool_initials.h"
 #include "interact/tool_table.h"
 #include "interact/tool_tags.h"
 #include "render/gl_setup.h"
@@ -52,13 +53,7 @@ Modifiers ModifiersOf(Qt::KeyboardModifiers mods) {
 // Whether a construction tool of `tag` exists yet.
 bool BuildsSomething(int tag, int value) {
     const auto decoded = DecodeToolTag(tag, value);
-    if (!decoded) return false;
-    TmyObject probe;
-    probe.Kind = decoded->Kind;
-    probe.SubKind = decoded->SubKind;
-    probe.Invert = decoded->Invert;
-    probe.Angle = decoded->Angle;
-    return FindToolRule(probe) != nullptr;
+    return decoded && RuleOfTool(*decoded) != nullptr;
 }
 
 }  // namespace

@@ -47,7 +47,10 @@ AxisFrame FrameOf(const TPos& origin, const TPos& axis) {
             PointOnCircle(zero, axis, 0, 0, 1, pi / 2), Direction(axis)};
 }
 
-bool IsPointRow(const ObjectTable& table, int row) { return table[row].Kind == Kind::Point; }
+// Row 0 is the point under the mouse, which a solid being built reads for its empty slots.
+bool IsPointRow(const ObjectTable& table, int row) {
+    return row == 0 || table[row].Kind == Kind::Point;
+}
 
 bool CarriesDirection(const TmyObject& o) {
     return o.Kind == Kind::Line || o.Kind == Kind::Circle || o.Kind == Kind::Plane;
@@ -57,7 +60,7 @@ bool CarriesDirection(const TmyObject& o) {
 // never a plane's constant.
 std::optional<TPos> AxisFrom(const ObjectTable& table, int parent, const TPos& from) {
     const TmyObject& p = table[parent];
-    if (p.Kind == Kind::Point) {
+    if (IsPointRow(table, parent)) {
         TPos d = UnitDirection(p.Pos, from);
         d.w = 0;
         return d;

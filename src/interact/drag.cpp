@@ -87,6 +87,8 @@ DragMode LeftMode(const TmyObject& o, int row, Modifiers mods) {
             return CircleMode(o, mods);
         case Kind::Plane:
             return mods.Shift ? DragMode::PlaneSize : DragMode::Points;
+        case Kind::Solid:
+            return DragMode::Points;
         default:
             return DragMode::None;
     }

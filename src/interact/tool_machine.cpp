@@ -105,13 +105,7 @@ bool ToolMachine::StartTool(int tag, int value, bool fromMenu) {
         for (int row = 1; row <= ctx_.Table.LastRow; ++row) ctx_.Table[row].Selected = false;
     }
     const std::optional<ToolSpec> decoded = DecodeToolTag(tag, value);
-    TmyObject probe;
-    if (decoded) {
-        probe.Kind = decoded->Kind;
-        probe.SubKind = decoded->SubKind;
-        ApplyToolInitials(probe, *decoded);
-    }
-    const ToolRule* rule = decoded ? FindToolRule(probe) : nullptr;
+    const ToolRule* rule = decoded ? RuleOfTool(*decoded) : nullptr;
     const std::optional<int> row = rule ? AppendObject(ctx_.Table, decoded->Kind, decoded->SubKind,
                                                        ctx_.Messages, {ctx_.LabelsShown})
                                         : std::nullopt;
@@ -337,6 +331,9 @@ ToolMachine::Next ToolMachine::Apply(const StepRule& step, int picked, const Poi
         case Then::ThirdToSlot3:
             MoveSlot(2, 3);  // slot 2 gives a line its length
             return Next::Finish;
+        case Then::ThirdToSlot4:
+            MoveSlot(2, 4);  // a sphere through three points reads its third in slot 4
+            return Next::Finish;
         case Then::ThirdAsReference:
             MoveSlot(2, 3);
             o.Angle = 5;
@@ -406,9 +403,10 @@ void ToolMachine::Finish(bool restart) {
         return;
     }
     const bool again = restart && state_.toolButtonDown && state_.toolKind != Kind::Marker;
-    const int created = state_.createdCount + *members;
-    const int first = table.LastRow - created + 1;
-    RecordHistory(table, ctx_.History, HistCreate, table.LastRow, {.Count = created});
+    const int first = object - state_.createdCount + 1;
+    // The entry names the new points and the object; members go and come back with their
+    // owner, however many there are beyond what an entry holds.
+    RecordHistory(table, ctx_.History, HistCreate, object, {.Count = state_.createdCount});
     state_.constructing = false;
     RecomputeRange(ctx_.Compute, first, table.LastRow);
     ctx_.Host.ObjectsChanged();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -19,11 +20,13 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
 #include "document/history.h"
+#include "geometry/vectors.h"
 #include "interact/tool_commands.h"
 #include "render/gl_setup.h"
 #include "render/projection.h"
@@ -453,6 +456,83 @@ TEST_F(InteractWindow, MenuItemsStartTheirToolsWithTheirValues) {
         Escape();
         EXPECT_EQ(Table().LastRow, 10);
     }
+}
+
+TEST_F(InteractWindow, SolidMenuItemsStartTheirTools) {
+    for (const char* menu : {"menTable", "menSolid"}) {
+        EXPECT_TRUE(window_->Menu(menu)->menuAction()->isEnabled()) << menu;
+    }
+    struct Case {
+        const char* item;
+        int subKind, style;
+    } const cases[] = {
+        {"menSphere", SolidSub::Sphere, 0},     {"menSphere3D", SolidSub::ThreePointSphere, 0},
+        {"menCone", SolidSub::Cone, 0},         {"menSolid1", SolidSub::Polyhedron, 1},
+        {"menSolid6", SolidSub::Polyhedron, 6}, {"menSolid65", SolidSub::Convex, 0},
+        {"menTable3", SolidSub::Frustum, 3},    {"menTable12", SolidSub::Frustum, 12},
+        {"menTableN", SolidSub::Frustum, 103},  {"menTable0", SolidSub::Frustum, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction* item = window_->Action(c.item);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        const TmyObject& o = Table()[Table().LastRow];
+        EXPECT_EQ(o.Kind, Kind::Solid);
+        EXPECT_EQ(o.SubKind, c.subKind);
+        EXPECT_EQ(o.Style, c.style);
+        Escape();
+        EXPECT_EQ(Table().LastRow, 10);
+    }
+}
+
+// A cube built by two clicks turns and moves with its dragged centre, its vertex rows
+// with it, and one undo puts everything back.
+TEST_F(InteractWindow, ACubeFollowsItsDraggedCentreAndUndoPutsItBack) {
+    const QPoint c = Centre();
+    window_->Action("menSolid2")->trigger();
+    EXPECT_EQ(window_->findChild<QLabel*>("labHint")->text().toStdString(),
+              " 正多面体: 1-选择中心点...");
+    Click(c + QPoint(-100, 60));  // off the axes
+    Click(c + QPoint(60, 60));
+    Escape();
+    // The centre, the point giving the axis, the cube, its 12 edges and 8 vertices.
+    ASSERT_EQ(Table().LastRow, 33);
+    const int cube = 13;
+    ASSERT_EQ(Table()[cube].Kind, Kind::Solid);
+    EXPECT_EQ(Table()[cube].Style, 2);
+    EXPECT_EQ(Table()[cube].Parents[0], 11);
+    EXPECT_EQ(Table()[cube].Parents[1], 12);
+    ASSERT_FALSE(Table()[cube].Undefined);
+    auto vertices = [&] {
+        std::vector<TPos> at;
+        for (int row = cube + 13; row <= cube + 20; ++row) at.push_back(Table()[row].Pos);
+        return at;
+    };
+    auto middle = [](const std::vector<TPos>& at) {
+        TPos sum{};
+        for (const TPos& p : at)
+            sum = TPos{sum.x + p.x / 8, sum.y + p.y / 8, sum.z + p.z / 8, 0, 0};
+        return sum;
+    };
+    const std::vector<TPos> before = vertices();
+    const TPos centre = Table()[11].Pos;
+    EXPECT_LT(VecDist(middle(before), centre), 1e-4);
+
+    DragFrom(Mouse(centre), QPoint(0, -80));
+    const TPos moved = Table()[11].Pos;
+    EXPECT_GT(VecDist(moved, centre), 1);
+    EXPECT_LT(VecDist(middle(vertices()), moved), 1e-4);
+    for (int k = 0; k < 8; ++k) EXPECT_GT(VecDist(vertices()[size_t(k)], before[size_t(k)]), 0.5);
+
+    ASSERT_EQ(window_->Doc().History.HistTop, 2);
+    Undo();
+    EXPECT_EQ(Table()[11].Pos, centre);
+    for (int k = 0; k < 8; ++k) EXPECT_LT(VecDist(vertices()[size_t(k)], before[size_t(k)]), 1e-5);
+    Undo();
+    EXPECT_FALSE(Table()[cube].Alive());
+    EXPECT_FALSE(Table()[cube + 20].Alive());
 }
 
 // The axes reach back from the origin by their negative length: a point clicked on one,

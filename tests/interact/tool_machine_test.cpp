@@ -333,8 +333,8 @@ TEST(ToolMachine, ToolsChangeWhatTheyBuildOnTheWay) {
              EXPECT_EQ(member.Parents[2], 13);
              EXPECT_EQ(member.Id, owner.Id + 1);
              EXPECT_EQ(member.Tag, owner.Tag + "_1");
-             EXPECT_EQ(v.history.HistEntries[0].Count, 2);
-             EXPECT_EQ(v.table[15].Kind, 1);  // the next intersection point
+             EXPECT_EQ(v.history.HistEntries[0].Count, 1);  // the members follow the owner
+             EXPECT_EQ(v.table[15].Kind, 1);                // the next intersection point
          }},
     };
     for (const Case& c : cases) {
