@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <stdexcept>
 
 namespace varn3d {
 
@@ -13,7 +14,11 @@ class RowStore {
     // Writing a row allocates it and every row before it. A deque grows at its end without
     // moving what it holds, so references to rows stay valid while later rows are added.
     T& operator[](size_t row) {
-        if (row >= rows_.size()) rows_.resize(row + 1);
+        if (row >= rows_.size()) {
+            // A negative row arrives here as a huge one; growing to it would wrap around.
+            if (row >= rows_.max_size()) throw std::out_of_range("no such row");
+            rows_.resize(row + 1);
+        }
         return rows_[row];
     }
     const T& operator[](size_t row) const {
