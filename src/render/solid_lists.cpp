@@ -40,14 +40,15 @@ float SolidLineWidth(const ObjectTable& t) { return LineWidthOf(t[1].RuleY.x); }
 
 // ---- Faces ----
 
-// Quad strips between neighbouring polylines with their front faces outwards.
+// Strips between neighbouring polylines with their front faces outwards. Triangle strips,
+// not quad strips: Mesa's selection mode crashes replaying quad strips from a list.
 template <typename NormalAt>
 void Strips(const TLocaType& curves, NormalAt normalAt) {
     const bool outward = StripsTurnOutward(curves);
     for (size_t i = 0; i + 1 < curves.size(); ++i) {
         const TPosType& a = curves[outward ? i : i + 1];
         const TPosType& b = curves[outward ? i + 1 : i];
-        glBegin(GL_QUAD_STRIP);
+        glBegin(GL_TRIANGLE_STRIP);
         for (size_t j = 0; j < a.size() && j < b.size(); ++j) {
             Normal(normalAt(j, a[j]));
             Vertex(a[j]);
@@ -59,6 +60,7 @@ void Strips(const TLocaType& curves, NormalAt normalAt) {
 }
 
 void Triangles(std::span<const Triangle> triangles) {
+    if (triangles.empty()) return;
     glBegin(GL_TRIANGLES);
     for (const Triangle& t : triangles) {
         Normal(LoopNormal(t));

@@ -1,6 +1,7 @@
 // The lists of solids follow their recomputation: spheres and cones dragged by their
-// centres are drawn where a fresh document with the centres there draws them; only
-// solids with Mask get hidden-part and occluder lists.
+// centres are drawn where a fresh document with the centres there draws them; filled
+// solids are picked on their faces; only solids with Mask get hidden-part and occluder
+// lists.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "geometry/kind_routines.h"
 #include "geometry/recompute.h"
 #include "io/document_file.h"
+#include "render/projection.h"
 #include "render/reference_compare.h"
 #include "render/render_support.h"
 
@@ -45,6 +47,14 @@ class SolidScene {
         renderer_->RenderFrame(FrameMode::Render);
         glFinish();
         return SharedContext().ReadImage();
+    }
+    // The row picked where `p` shows.
+    int PickAt(const TPos& p) {
+        Shoot();  // leaves the scene modelview loaded for the projection
+        ProjectionCache cache;
+        cache.Refresh();
+        const WindowPoint w = ProjectPoint(cache, p);
+        return renderer_->PickAt(int(w.X), int(kShotHeight - w.Y)).Row;
     }
 
   private:
@@ -88,6 +98,22 @@ TEST(SolidLists, DraggingACentreRedrawsTheSolidWhereItNowIs) {
     const QImage expected = fresh.Shoot();
     EXPECT_GT(DifferentPixels(dragged, before), 2000);
     EXPECT_LE(DifferentPixels(dragged, expected), 10);
+}
+
+TEST(SolidLists, FilledSolidsArePickedOnTheirFaces) {
+    SolidScene scene("solids_round");
+    ASSERT_TRUE(scene.Loaded());
+    scene.ComputeAll();
+    int picked = 0;
+    for (const auto& [solid, centre] : SolidsAndCentres(scene.Table())) {
+        const TmyObject& o = scene.Table()[solid];
+        if (!o.Return) continue;  // a wire is picked on its lines only
+        const TPos middle{(o.Pos.x + o.RuleX.x) / 2, (o.Pos.y + o.RuleX.y) / 2,
+                          (o.Pos.z + o.RuleX.z) / 2, 0, 0};
+        EXPECT_EQ(scene.PickAt(o.SubKind == SolidSub::Cone ? middle : o.Pos), solid) << solid;
+        ++picked;
+    }
+    EXPECT_EQ(picked, 5);
 }
 
 TEST(SolidLists, OnlyMaskedSolidsGetHiddenAndOccluderLists) {
