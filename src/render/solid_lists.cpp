@@ -196,8 +196,9 @@ void RingGrid(const Solid& s) {
 
 void FaceOutlines(const Solid& s) {
     for (const SolidFace& f : FlatFaces(s.Table, s.Row)) {
-        glBegin(GL_LINE_LOOP);
+        glBegin(GL_LINE_STRIP);
         for (const TPos& v : f.Loop) Vertex(v);
+        Vertex(f.Loop.front());
         glEnd();
     }
 }

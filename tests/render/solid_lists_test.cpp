@@ -100,20 +100,25 @@ TEST(SolidLists, DraggingACentreRedrawsTheSolidWhereItNowIs) {
     EXPECT_LE(DifferentPixels(dragged, expected), 10);
 }
 
+// Picked halfway from the centre to the second point, which lies inside every kind of
+// solid; a polyhedron may give one of its edges, which picking prefers to faces.
 TEST(SolidLists, FilledSolidsArePickedOnTheirFaces) {
-    SolidScene scene("solids_round");
-    ASSERT_TRUE(scene.Loaded());
-    scene.ComputeAll();
-    int picked = 0;
-    for (const auto& [solid, centre] : SolidsAndCentres(scene.Table())) {
-        const TmyObject& o = scene.Table()[solid];
-        if (!o.Return) continue;  // a wire is picked on its lines only
-        const TPos middle{(o.Pos.x + o.RuleX.x) / 2, (o.Pos.y + o.RuleX.y) / 2,
-                          (o.Pos.z + o.RuleX.z) / 2, 0, 0};
-        EXPECT_EQ(scene.PickAt(o.SubKind == SolidSub::Cone ? middle : o.Pos), solid) << solid;
-        ++picked;
+    for (const char* fixture : {"solids_round", "solids_faceted", "solids_translucent"}) {
+        SCOPED_TRACE(fixture);
+        SolidScene scene(fixture);
+        ASSERT_TRUE(scene.Loaded());
+        scene.ComputeAll();
+        const ObjectTable& t = scene.Table();
+        for (const auto& [solid, centre] : SolidsAndCentres(t)) {
+            const TmyObject& o = t[solid];
+            if (!o.Return) continue;  // a wire is picked on its lines only
+            const TPos middle{(o.Pos.x + o.RuleX.x) / 2, (o.Pos.y + o.RuleX.y) / 2,
+                              (o.Pos.z + o.RuleX.z) / 2, 0, 0};
+            const int picked = scene.PickAt(middle);
+            ASSERT_GE(picked, kFirstObjectRow) << o.Tag << " " << solid;
+            EXPECT_TRUE(picked == solid || t[picked].Parents[0] == solid) << o.Tag << " " << solid;
+        }
     }
-    EXPECT_EQ(picked, 5);
 }
 
 TEST(SolidLists, OnlyMaskedSolidsGetHiddenAndOccluderLists) {
