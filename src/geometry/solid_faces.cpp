@@ -1,6 +1,5 @@
-// Faces of polyhedra are turned by the side of the centre they lie on, which holds for
-// convex bodies; cones and frustums by their base ring seen from the top, which also
-// holds for a frustum over a concave polygon.
+// The form of a solid, its flat faces turned outwards and the turn of its mesh strips,
+// worked out from the polylines it stores.
 #include "geometry/solid_faces.h"
 
 #include <algorithm>
@@ -56,7 +55,8 @@ void AddFace(std::vector<SolidFace>& faces, TPosType loop, bool cap) {
     faces.push_back({std::move(loop), normal, cap});
 }
 
-// Every face turned so that its normal points away from the centre of the body.
+// Every face turned so that its normal points away from the centre of the body, which is
+// right for convex bodies: regular and convex polyhedra are.
 std::vector<SolidFace> PolyhedronFaces(const TLocaType& curves) {
     const TPos inside = MeanOfAll(curves);
     std::vector<SolidFace> faces;
@@ -74,7 +74,8 @@ struct Rings {
     TPosType Base, Top;
 };
 
-// Both rings turned counter-clockwise seen from the top's side.
+// Both rings turned counter-clockwise seen from the top's side: unlike a test against the
+// centre, this also turns every side of a frustum over a concave polygon outwards.
 Rings Upright(Rings r) {
     const TPos up = VecSub(Mean(r.Top), Mean(r.Base));
     if (NewellSum(r.Base).Dot(up) < 0) {

@@ -1,6 +1,5 @@
-// The lists of solids: the lit mesh in the main list (smooth spheres, cones with their
-// side band, flat polyhedron faces), its wire of grid lines, rings and face outlines in
-// the edge, highlight and dashed hidden lists, and the faces again in the depth list.
+// The lists of solids: the lit mesh in the main list, its wire of grid lines, rings and
+// face outlines in the edge, highlight and dashed hidden lists, the faces in the depth list.
 #include <iterator>
 #include <span>
 #include <vector>

@@ -1,7 +1,5 @@
-// The lists of solids follow their recomputation: spheres and cones dragged by their
-// centres are drawn where a fresh document with the centres there draws them; filled
-// solids are picked on their faces; only solids with Mask get hidden-part and occluder
-// lists.
+// The lists of solids: rebuilt when a dragged centre recomputes them, picked on their
+// faces, and with hidden-part and occluder lists only for solids with Mask.
 #include <gtest/gtest.h>
 
 #include <memory>
