@@ -166,7 +166,7 @@ bool BuildSphereMesh(ObjectTable& table, int row) {
         }
     }
     if (start == 0) curves.back() = curves.front();  // the seam closes exactly
-    for (TPosType& meridian : curves) {  // and every meridian meets at the same poles
+    for (TPosType& meridian : curves) {              // and every meridian meets at the same poles
         if (bottom == 0) meridian.front() = curves.front().front();
         if (top == 0) meridian.back() = curves.front().back();
     }
@@ -504,8 +504,10 @@ SphereGrid SphereGridOf(int style) {
     static constexpr SphereGrid kGrid[] = {{16, 32}, {18, 32}, {20, 36}, {20, 42}, {24, 48},
                                            {28, 56}, {32, 60}, {36, 70}, {40, 72}, {44, 84},
                                            {48, 84}, {52, 98}, {56, 96}, {60, 112}};
-    return style >= 2 && style <= 15 ? kGrid[style - 2] : kGrid[0];
+    return kGrid[MeshStyle(style) - 2];
 }
+
+int MeshStyle(int style) { return style >= 2 && style <= 15 ? style : 2; }
 
 int FrustumSides(const TmyObject& o) {
     const int n = o.Style >= kValueDrivenStyle ? o.Style - kValueDrivenStyle : o.Style;

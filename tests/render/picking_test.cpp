@@ -98,6 +98,15 @@ TEST_F(PickOnContext, CrowdedSpotStillPicks) {
     EXPECT_EQ(renderer_->PickAt(sx, sy).Hits.size(), 401u);
 }
 
+// A filled circle with a thickness draws a lit band; selection replays it too.
+TEST_F(PickOnContext, ThickFilledCircleIsPicked) {
+    const int disc = testing::AddCircle(t_, TPos{0, -2, 0, 0, 0}, false, 1, 10, TColor{1, 0, 0, 1});
+    t_[disc].Thick = 1;
+    renderer_->CompileObjectRows();
+    const auto [mx, my] = Mouse(0, -2, 0);
+    EXPECT_EQ(renderer_->PickAt(mx, my).Row, disc);
+}
+
 TEST_F(PickOnContext, DraggedPointStaysInTheFacingPlane) {
     const auto [mx, my] = Mouse(1, 1, 0);
     ProjectionCache cache;
