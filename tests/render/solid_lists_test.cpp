@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "geometry/recompute.h"
 #include "io/document_file.h"
 #include "render/projection.h"
