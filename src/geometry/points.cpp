@@ -820,15 +820,10 @@ namespace {
 // Dividing by a radius of nothing gives no turn: every angle is the centre then.
 double PerRadius(double length, double radius) { return IsTiny(radius) ? 0 : length / radius; }
 
-TPos OnPointNormalCircle(const TmyObject& h, const TmyObject& o) {
-    const double theta = AngleInRadians(o, o.Size);
-    const double radius = o.Mask ? o.Angle : h.Size;
-    return PointOnCircle(h.Pos, h.PlaneEq, CircleOffset(h), h.Shape3, radius, theta);
-}
-
-TPos OnThreePointCircle(const TmyObject& h, const TmyObject& o) {
-    const double theta = AngleInRadians(o, o.Size);
-    return PointOnCircle(h.Pos, h.PlaneEq, h.Angle, 2, h.Size, 2 * pi - theta);
+// A point of a point-normal circle's disc takes its own radius.
+TPos OnFullCircle(const TmyObject& h, const TmyObject& o) {
+    const bool inDisc = o.Mask && h.SubKind == CircleSub::PointNormal;
+    return PointOnFullCircle(h, inDisc ? o.Angle : h.Size, AngleInRadians(o, o.Size));
 }
 
 TPos OnPointNormalArc(const TmyObject& h, const TmyObject& o) {
@@ -858,11 +853,9 @@ bool PlaceOnCircle(ComputeContext& context, int point, int host) {
     const TmyObject& h = table[host];
     TmyObject& o = table[point];
     switch (h.SubKind) {
-        case 1:
-            o.Pos = OnPointNormalCircle(h, o);
-            return true;
-        case 2:
-            o.Pos = OnThreePointCircle(h, o);
+        case CircleSub::PointNormal:
+        case CircleSub::ThreePoint:
+            o.Pos = OnFullCircle(h, o);
             return true;
         case 3:
             o.Pos = OnPointNormalArc(h, o);
@@ -871,7 +864,7 @@ bool PlaceOnCircle(ComputeContext& context, int point, int host) {
             return OnThreePointArc(table, host, o);
         case 15:
             if (h.Size >= kMaxRadius) return PointAlongPolyline(table, point, host);
-            o.Pos = PointOnCircle(h.Pos, h.PlaneEq, 0, 0, h.Size, o.Size);
+            o.Pos = PointOnFullCircle(h, h.Size, o.Size);
             return true;
         default:
             return PointAlongPolyline(table, point, host);

@@ -211,8 +211,8 @@ void ToolMachine::Hover(const PointerEvent& event) {
 }
 
 std::optional<BoundParameters> ToolMachine::ParameterAt(int carrier, const PointerEvent& event) {
-    const WindowPoint mouse = MouseToWindow(ctx_.Services, event.X, event.Y);
-    return ctx_.Services.ParameterFromScreen(carrier, mouse.X, mouse.Y);
+    return ParameterFromScreen(ctx_.Table, ctx_.Services, carrier,
+                               MouseToWindow(ctx_.Services, event.X, event.Y));
 }
 
 // Lines, circles and planes carry a new point only where the tool says so or at the

@@ -11,13 +11,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
 #include "document/history.h"
+#include "document/kinds.h"
 #include "render/gl_setup.h"
 #include "render/projection.h"
 
@@ -295,6 +300,77 @@ TEST_F(InteractWindow, PointsClickedOnAnAxisLandUnderTheClickAndStayWhenItGrows)
     EXPECT_EQ(Table()[1].PlaneEq.w, xAxis.Angle);
     EXPECT_NEAR(Table()[Table().LastRow].Pos.x, -1.8f, 0.05);
     EXPECT_EQ(window_->Doc().History.HistTop, 2);
+}
+
+// File > New, a circle through three points clicked on empty space and a circle about a
+// clicked centre with the Z axis as its normal; then, in the document's own view and
+// looking down the axes, the point tool on each circle's upper left: the point appears
+// under the click, and dragged across the circle it stays under the mouse.
+TEST_F(InteractWindow, PointsOnCirclesLandUnderTheClickAndFollowTheDrag) {
+    {
+        DeclineSave no;
+        window_->Action("menNew")->trigger();
+    }
+    window_->Action("men32")->trigger();
+    for (const QPoint at : {QPoint(-190, 40), QPoint(-110, 110), QPoint(-30, 40)}) {
+        Click(Centre() + at);
+    }
+    Escape();
+    const int threePoint = Table().LastRow;
+    window_->Action("men31")->trigger();
+    Click(Centre() + QPoint(170, -90));
+    Click(Mouse(TPos{0, 0, 3, 0, 0}));  // on the Z axis
+    Escape();
+    const int pointNormal = Table().LastRow;
+    for (const int row : {threePoint, pointNormal}) {
+        ASSERT_EQ(Table()[row].Kind, Kind::Circle);
+        ASSERT_FALSE(Table()[row].Undefined);
+    }
+    EXPECT_EQ(Table()[pointNormal].Parents[1], 4);
+    for (int row = threePoint - 3; row < threePoint; ++row) {
+        EXPECT_EQ(Table()[row].SubKind, PointSub::Free);
+    }
+
+    // A polyline vertex of `row`, the one furthest along `direction` on screen among
+    // those at least 20 pixels from every point, so that the click finds the circle.
+    const auto spotOn = [&](int row, QPoint direction) {
+        std::optional<QPoint> best;
+        for (const TPos& v : Table().RowVerts[size_t(row)]) {
+            const QPoint at = Mouse(v);
+            bool clear = true;
+            for (int p = kFirstObjectRow; p <= Table().LastRow; ++p) {
+                const TmyObject& o = Table()[p];
+                const bool point = o.Kind == Kind::Point && o.Alive();
+                if (point && (Mouse(o.Pos) - at).manhattanLength() < 20) clear = false;
+            }
+            if (clear && (!best || QPoint::dotProduct(at - *best, direction) > 0)) best = at;
+        }
+        return best.value_or(QPoint());
+    };
+    const struct {
+        const char* Preset;
+        std::vector<int> Circles;  // not those seen edge on
+    } views[] = {{"", {threePoint, pointNormal}},
+                 {"menZ", {threePoint, pointNormal}},
+                 {"menX", {threePoint}}};
+    for (const auto& view : views) {
+        if (*view.Preset != '\0') window_->Action(view.Preset)->trigger();
+        for (const int circle : view.Circles) {
+            SCOPED_TRACE(std::string(view.Preset) + " circle " + std::to_string(circle));
+            window_->Action("men11")->trigger();
+            const QPoint click = spotOn(circle, QPoint(-1, -1));
+            Click(click);
+            Escape();
+            const TmyObject& point = Table()[Table().LastRow];
+            ASSERT_EQ(point.SubKind, PointSub::Bound);
+            ASSERT_EQ(point.Parents[1], circle);
+            EXPECT_LE((Mouse(point.Pos) - click).manhattanLength(), 3);
+
+            const QPoint from = Mouse(point.Pos), to = spotOn(circle, QPoint(1, 1));
+            DragFrom(from, to - from);
+            EXPECT_LE((Mouse(point.Pos) - to).manhattanLength(), 8);
+        }
+    }
 }
 
 }  // namespace
