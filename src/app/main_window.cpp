@@ -37,7 +37,7 @@
 #include "document/reserved_rows.h"
 #include "document/text_tables.h"
 #include "io/document_file.h"
-#include "render/scene_switches.h"
+#include "document/scene_switches.h"
 
 namespace varn3d {
 namespace {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "document/append.h"
+#include "document/scene_switches.h"
 #include "geometry/recompute.h"
 #include "geometry/vectors.h"
 #include "interact/cursors.h"
@@ -112,9 +113,9 @@ bool ToolMachine::StartTool(int tag, int value, bool fromMenu) {
         ApplyToolInitials(probe, *decoded);
     }
     const ToolRule* rule = decoded ? FindToolRule(probe) : nullptr;
-    const std::optional<int> row = rule ? AppendObject(ctx_.Table, decoded->Kind, decoded->SubKind,
-                                                       ctx_.Messages, {ctx_.LabelsShown})
-                                        : std::nullopt;
+    const std::optional<int> row =
+        rule ? AppendObject(ctx_.Table, decoded->Kind, decoded->SubKind, ctx_.Messages)
+             : std::nullopt;
     if (!row) {
         EndTool();
         return false;
@@ -230,8 +231,7 @@ std::optional<int> ToolMachine::CreatePoint(int carrier, const PointerEvent& eve
                                             const TPos& at) {
     ObjectTable& table = ctx_.Table;
     const int building = table.LastRow;
-    const std::optional<int> appended =
-        AppendObject(table, 1, 1, ctx_.Messages, {ctx_.LabelsShown});
+    const std::optional<int> appended = AppendObject(table, 1, 1, ctx_.Messages);
     if (!appended) return std::nullopt;
     SwapRows(table, building, *appended);
     const int row = building;
@@ -375,7 +375,7 @@ void ToolMachine::BecomeFreePoint(const TPos& at) {
 }
 
 void ToolMachine::ShowPrompt() {
-    if (!ctx_.HintsShown) return;
+    if (!SwitchOn(ctx_.Table[1], SceneSwitch::Hint)) return;
     ctx_.Host.ShowHint(
         ToolPrompt(ctx_.Lang, ctx_.Table[ctx_.Table.LastRow], state_.clickCount, state_.firstKind));
 }

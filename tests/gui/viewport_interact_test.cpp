@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -300,6 +301,40 @@ TEST_F(InteractWindow, PointsClickedOnAnAxisLandUnderTheClickAndStayWhenItGrows)
     EXPECT_EQ(Table()[1].PlaneEq.w, xAxis.Angle);
     EXPECT_NEAR(Table()[Table().LastRow].Pos.x, -1.8f, 0.05);
     EXPECT_EQ(window_->Doc().History.HistTop, 2);
+}
+
+// File > New and the point tool: the label box of the scene page is ticked, so A, B and C
+// are drawn with their labels; with it cleared, the next point tool makes points without.
+TEST_F(InteractWindow, NewPointsShowTheirLabelsWhileTheLabelBoxIsTicked) {
+    {
+        DeclineSave no;
+        window_->Action("menNew")->trigger();
+    }
+    auto* labels = window_->findChild<QCheckBox*>("cheTag");
+    ASSERT_NE(labels, nullptr);
+    EXPECT_TRUE(labels->isChecked());
+    window_->Action("men11")->trigger();
+    for (const int x : {-150, -60, 30}) Click(Centre() + QPoint(x, -140));
+    const int layer = Table().CurrentLayer;
+    for (const auto& [row, name] : {std::pair{11, "A"}, {12, "B"}, {13, "C"}}) {
+        EXPECT_EQ(Table()[row].Tag, name);
+        EXPECT_TRUE(Table()[row].TagShow[layer]) << name;
+    }
+    view_->update();
+    QTest::qWait(50);
+    const int withLabels = LitPixels(view_->grabFramebuffer());
+    for (const int row : {11, 12, 13}) Table()[row].TagShow[layer] = false;
+    view_->update();
+    QTest::qWait(50);
+    EXPECT_GT(withLabels, LitPixels(view_->grabFramebuffer()) + 20);
+
+    Escape();
+    labels->click();
+    window_->Action("men11")->trigger();
+    Click(Centre() + QPoint(120, -140));
+    Escape();
+    EXPECT_EQ(Table()[14].Tag, "D");
+    EXPECT_FALSE(Table()[14].TagShow[layer]);
 }
 
 // File > New, a circle through three points clicked on empty space and a circle about a

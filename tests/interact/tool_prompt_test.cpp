@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/scene_switches.h"
 #include "document/text_tables.h"
 #include "interact_fixture.h"
 
@@ -80,7 +81,7 @@ TEST(ToolPrompt, TheMachineShowsTheHintOnlyWhenHintsAreOn) {
         SCOPED_TRACE(shown);
         Viewport v;
         v.context.Lang = Language::English;
-        v.context.HintsShown = shown;
+        SetSwitch(v.table[1], SceneSwitch::Hint, shown);
         ASSERT_TRUE(v.Tools().StartTool(21));
         v.Click(1, 1);
         const std::vector<std::string> expected = {" 2-Points Line: 1-Select Start Point...",
