@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace varn3d {
 namespace {
@@ -331,6 +333,38 @@ TEST(Messages, EveryMessageHasThreeTexts) {
         for (Language language : kLanguages) {
             EXPECT_FALSE(PickText(language, text).empty()) << kMessageKeys[i];
         }
+    }
+}
+
+// --- Every table ---------------------------------------------------------------------------
+
+// A Chinese text written in Latin letters alone was never translated. Names and symbols
+// that read the same in every language would be the exception; no entry needs one yet.
+bool LeftUntranslated(const std::string& chinese) {
+    const auto ascii = [](unsigned char c) { return c < 0x80; };
+    return !chinese.empty() && std::all_of(chinese.begin(), chinese.end(), ascii);
+}
+
+TEST(TextTables, NoChineseTextIsLeftInEnglish) {
+    std::vector<std::pair<std::string, const TextTriple*>> texts;
+    const TextTables& tables = EmbeddedTextTables();
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        for (int subKind = 1; subKind <= kSubKindCount; ++subKind) {
+            texts.emplace_back("kind " + std::to_string(kind) + "/" + std::to_string(subKind),
+                               &KindTriple(kind, subKind));
+        }
+    }
+    for (int row = 0; row < kNamedReservedRows; ++row) {
+        texts.emplace_back("reserved row " + std::to_string(row + 1), &tables.ReservedRows[row]);
+    }
+    for (size_t i = 0; i < kMessageKeys.size(); ++i) {
+        texts.emplace_back(std::string(kMessageKeys[i]), &tables.Messages[i]);
+    }
+    for (const CaptionEntry& entry : tables.Captions)
+        texts.emplace_back(entry.Component, &entry.Text);
+    for (const auto& [name, text] : texts) {
+        EXPECT_FALSE(LeftUntranslated(text->Simplified)) << name << ": " << text->Simplified;
+        EXPECT_FALSE(LeftUntranslated(text->Traditional)) << name << ": " << text->Traditional;
     }
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "document/scene_switches.h"
 #include "document/text_tables.h"
 #include "interact_fixture.h"
@@ -60,6 +64,21 @@ TEST(ToolPrompt, IsEmptyWhereNoToolBuildsTheObject) {
 TEST(PromptTable, EmbeddedTableParsesAndCoversEveryTool) {
     EXPECT_TRUE(EmbeddedPromptTable().Errors.empty());
     EXPECT_TRUE(MissingPromptKeys().empty());
+}
+
+// Every prompt in all three languages, the Chinese ones not left in Latin letters; only
+// the pieces that English says whole in the head before them have no English of their own.
+TEST(PromptTable, EveryPromptIsInEveryLanguage) {
+    const std::set<std::string, std::less<>> sayWholeInEnglish = {"midpoint.2.line",
+                                                                  "midpoint.2.other"};
+    const auto latin = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
+    };
+    for (const auto& [key, text] : EmbeddedPromptTable().Texts) {
+        EXPECT_FALSE(latin(text.Simplified)) << key << ": " << text.Simplified;
+        EXPECT_FALSE(latin(text.Traditional)) << key << ": " << text.Traditional;
+        EXPECT_EQ(text.English.empty(), sayWholeInEnglish.contains(key)) << key;
+    }
 }
 
 TEST(PromptTable, ReportsMalformedLinesAndKeepsFieldsAsWritten) {
