@@ -35,9 +35,9 @@
 #include "app/window_placement.h"
 #include "document/history.h"
 #include "document/reserved_rows.h"
+#include "document/scene_switches.h"
 #include "document/text_tables.h"
 #include "io/document_file.h"
-#include "document/scene_switches.h"
 
 namespace varn3d {
 namespace {
@@ -524,7 +524,7 @@ void MainWindow::FinishStartUp() {
     ShowProblems(std::exchange(settingsProblems_, {}));
     if (options_.Path.empty()) return;
     const QString path = Q(options_.Path);
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {  // a folder or worse is named by the reader
         ShowWithDetail(MessageId::DocumentNotFound, path);
         document_.Path = options_.Path;  // the empty document is named after it
         RefreshTitle();

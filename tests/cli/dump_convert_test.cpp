@@ -69,6 +69,12 @@ TEST(CliDump, EveryBadFileEndsInAMessageAndExitTwo) {
         EXPECT_EQ(r.Err.rfind("varn3d-cli: ", 0), 0u) << file << ": " << r.Err;
     }
     EXPECT_EQ(RunCli({"dump", Fixture("two_pages.sgf"), "--page", "3"}).Status, 2);
+
+    const std::string folder = varn3d::testing::ScratchFolder() + "/lesson.sgf";
+    fs::create_directories(folder);
+    const CliResult r = RunCli({"dump", folder});
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(r.Err, "varn3d-cli: This is a folder, not a file: " + folder + "\n");
 }
 
 TEST(CliConvert, ConvertedDocumentDumpsTheSame) {

@@ -327,6 +327,23 @@ TEST_F(Window, MissingStartupDocumentSaysSo) {
     EXPECT_TRUE(window_->Settings().Recent.empty());
 }
 
+// A folder named like a document is not taken for a missing or an empty document.
+TEST_F(Window, StartupFolderSaysItIsAFolder) {
+    const QString folder = config_.filePath("Lesson.sgf");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    LaunchOptions options;
+    options.Path = folder.toStdString();
+    Start(options);
+    ModalAnswer ok("messageBox", QMessageBox::Ok);
+    window_->FinishStartUp();
+    EXPECT_TRUE(ok.Seen());
+    const std::string& said = MessageText(MessageId::IsFolder).Simplified;
+    EXPECT_TRUE(ok.Text().startsWith(QString::fromStdString(said))) << ok.Text().toStdString();
+    EXPECT_TRUE(ok.Text().contains(folder));
+    EXPECT_FALSE(window_->windowTitle().contains("Lesson.sgf"));
+    EXPECT_TRUE(window_->Settings().Recent.empty());
+}
+
 TEST_F(Window, ReadOnlyNeverAsksToSave) {
     LaunchOptions options;
     options.ReadOnly = true;

@@ -2,10 +2,13 @@
 #include "io/document_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "document/reserved_rows.h"
 #include "io/fixture_support.h"
 #include "support/scratch_folder.h"
 #include "support/table_fixture.h"
@@ -53,6 +56,38 @@ TEST(DocumentFile, FailedSaveKeepsFileHistoryAndModifiedState) {
     }
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// Only a regular file is read: a folder named like a document says that it is a folder,
+// a pipe is refused without waiting for a writer; the open document stays as it was.
+TEST(DocumentFile, OnlyAFileIsRead) {
+    const fs::path folder = FreshFolder("not_files");
+    const fs::path empty = folder / "empty.sgf", inner = folder / "lesson.sgf",
+                   pipe = folder / "pipe.sgf", missing = folder / "missing.sgf";
+    std::ofstream(empty).close();
+    fs::create_directory(inner);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        fs::path Path;
+        MessageId Message;
+        std::string Detail;
+    } cases[] = {
+        {inner, MessageId::IsFolder, inner.string()},
+        {pipe, MessageId::CannotOpenFile, pipe.string() + " (not a file)"},
+        {missing, MessageId::CannotOpenFile, missing.string() + " (No such file or directory)"},
+        {empty, MessageId::CannotOpenFile,
+         empty.string() + " (line 0: the file ends where the header was expected)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        Document document = LoadFixture(FixturePath("three_objects.sgf"));
+        const FileOutcome outcome =
+            LoadDocument(document, c.Path.string(), FactoryDefaults(), false);
+        EXPECT_FALSE(outcome.Done);
+        EXPECT_EQ(outcome.Problems, (std::vector<FileProblem>{{c.Message, c.Detail}}));
+        EXPECT_EQ(document.Path, FixturePath("three_objects.sgf"));
+        EXPECT_EQ(document.Table.LastRow, 13);
+    }
 }
 
 TEST(DocumentFile, SaveReplacesTheFileWhole) {
