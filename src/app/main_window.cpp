@@ -464,7 +464,8 @@ void MainWindow::Show(MessageId message) { ShowWithDetail(message, {}); }
 
 void MainWindow::ShowWithDetail(MessageId message, const QString& detail) {
     QMessageBox box(QMessageBox::Information, "Varn3D",
-                    Q(PickText(language_, MessageText(message))) + detail, QMessageBox::Ok, this);
+                    Q(ProblemText({message, detail.toStdString()}, language_)), QMessageBox::Ok,
+                    this);
     box.setObjectName("messageBox");
     box.exec();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/open_document.h"
 #include "document/pages.h"
 #include "geometry/kind_routines.h"
@@ -22,23 +23,23 @@ struct DumpOptions {
     std::optional<int> Page;  // 1-based
 };
 
-std::optional<DumpOptions> ParseOptions(CommandArgs args) {
+std::optional<DumpOptions> ParseOptions(CommandArgs args, std::string& why) {
     DumpOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--page" && i + 1 < args.size()) {
-            int page = 0;
-            const std::string_view text = args[++i];
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
-            if (error != std::errc{} || end != text.data() + text.size() || page < 1)
-                return std::nullopt;
-            options.Page = page;
+            options.Page = PageNumber(args[++i], why);
+            if (!options.Page) return std::nullopt;
         } else if (options.File.empty() && !args[i].starts_with("-")) {
             options.File = std::string(args[i]);
         } else {
+            why = "unexpected argument '" + std::string(args[i]) + "'";
             return std::nullopt;
         }
     }
-    if (options.File.empty()) return std::nullopt;
+    if (options.File.empty()) {
+        why = "no FILE to dump";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -170,14 +171,10 @@ void DumpPage(Json& json, Document& document) {
     json.End('}');
 }
 
-}  // namespace
-
 int RunDump(CommandArgs args) {
-    const std::optional<DumpOptions> options = ParseOptions(args);
-    if (!options) {
-        std::fputs("usage: varn3d-cli dump FILE [--page N]\n", stderr);
-        return 1;
-    }
+    std::string why;
+    const std::optional<DumpOptions> options = ParseOptions(args, why);
+    if (!options) return UsageError(kDumpCommand, why);
     Document document;
     if (!OpenDocument(options->File, document, Repairs::Refuse)) return 2;
     const int pages = int(document.Pages.size());
@@ -199,5 +196,10 @@ int RunDump(CommandArgs args) {
     std::printf("%s\n", json.Text().c_str());
     return 0;
 }
+
+}  // namespace
+
+const Command kDumpCommand{"dump", "dump FILE [--page N]",
+                           "print the object table of each page (or of page N) as JSON", RunDump};
 
 }  // namespace varn3d::cli

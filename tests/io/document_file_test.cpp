@@ -90,6 +90,25 @@ TEST(DocumentFile, OnlyAFileIsRead) {
     }
 }
 
+// The path after the message is set apart: by a space after an English full stop, by
+// nothing more after a space or a full-width colon.
+TEST(ProblemText, KeepsTheParticularsApart) {
+    const struct {
+        MessageId Message;
+        Language Lang;
+        std::string Detail, Text;
+    } cases[] = {
+        {MessageId::CannotSaveFile, Language::English, "/x.sgf", "Can not save file. /x.sgf"},
+        {MessageId::CannotOpenFile, Language::English, "/x.sgf", "Can't open file /x.sgf"},
+        {MessageId::CannotOpenFile, Language::Simplified, "/x.sgf", "无法打开文件：/x.sgf"},
+        {MessageId::IsFolder, Language::Traditional, "/x", "這是一個資料夾，不是檔案：/x"},
+        {MessageId::CannotSaveFile, Language::English, "", "Can not save file."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProblemText({c.Message, c.Detail}, c.Lang), c.Text);
+    }
+}
+
 TEST(DocumentFile, SaveReplacesTheFileWhole) {
     const fs::path folder = FreshFolder("replace");
     const fs::path path = folder / "doc.sgf";
