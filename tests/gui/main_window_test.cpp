@@ -159,7 +159,7 @@ TEST_F(Window, MenuCaptionsFollowTheLanguage) {
         const char* Language;
     };
     const Case cases[] = {{" 编辑(&E)", "中文(繁)/&English "},
-                          {" 編輯(&E)", "&EngLish/中文(简) "},
+                          {" 編輯(&E)", "&English/中文(简) "},
                           {"&Edit", "中文(简/繁) (&E) "},
                           {" 编辑(&E)", "中文(繁)/&English "}};  // three switches: back again
     for (const Case& c : cases) {
