@@ -39,9 +39,9 @@
 #include "app/window_placement.h"
 #include "document/history.h"
 #include "document/reserved_rows.h"
+#include "document/scene_switches.h"
 #include "document/text_tables.h"
 #include "io/document_file.h"
-#include "render/scene_switches.h"
 
 namespace varn3d {
 namespace {
@@ -459,7 +459,8 @@ void MainWindow::Show(MessageId message) { ShowWithDetail(message, {}); }
 
 void MainWindow::ShowWithDetail(MessageId message, const QString& detail) {
     QMessageBox box(QMessageBox::Information, "Varn3D",
-                    Q(PickText(language_, MessageText(message))) + detail, QMessageBox::Ok, this);
+                    Q(ProblemText({message, detail.toStdString()}, language_)), QMessageBox::Ok,
+                    this);
     box.setObjectName("messageBox");
     box.exec();
 }
@@ -519,7 +520,7 @@ void MainWindow::FinishStartUp() {
     ShowProblems(std::exchange(settingsProblems_, {}));
     if (options_.Path.empty()) return;
     const QString path = Q(options_.Path);
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {  // a folder or worse is named by the reader
         ShowWithDetail(MessageId::DocumentNotFound, path);
         document_.Path = options_.Path;  // the empty document is named after it
         RefreshTitle();

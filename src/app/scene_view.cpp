@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "computed/kind_routines.h"
+#include "document/scene_switches.h"
 #include "geometry/recompute.h"
-#include "render/scene_switches.h"
 
 namespace varn3d {
 

@@ -211,10 +211,6 @@ TPos ViewportInput::Unproject(int row, const TPos& reference, const WindowPoint&
                              DragModifiers{mods.Ctrl, mods.Shift}, false);
 }
 
-std::optional<BoundParameters> ViewportInput::ParameterFromScreen(int carrier, double x, double y) {
-    return varn3d::ParameterFromScreen(cache_, context_.Table, carrier, x, y);
-}
-
 int ViewportInput::ClientHeight() const { return view_.Renderer().View().Height; }
 
 void ViewportInput::ShowHint(const std::string& text) {

@@ -45,7 +45,6 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     WindowPoint ProjectPoint(const TPos& point) override;
     TPos Unproject(int row, const TPos& reference, const WindowPoint& mouse,
                    Modifiers mods) override;
-    std::optional<BoundParameters> ParameterFromScreen(int carrier, double x, double y) override;
     int ClientHeight() const override;
 
     void ShowHint(const std::string& text) override;

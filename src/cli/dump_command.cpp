@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/arguments.h"
 #include "cli/json_writer.h"
 #include "cli/open_document.h"
 #include "computed/kind_routines.h"
@@ -28,25 +29,25 @@ struct DumpOptions {
     bool Geometry = false;    // add the vertices, polylines and slot points
 };
 
-std::optional<DumpOptions> ParseOptions(CommandArgs args) {
+std::optional<DumpOptions> ParseOptions(CommandArgs args, std::string& why) {
     DumpOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--page" && i + 1 < args.size()) {
-            int page = 0;
-            const std::string_view text = args[++i];
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
-            if (error != std::errc{} || end != text.data() + text.size() || page < 1)
-                return std::nullopt;
-            options.Page = page;
+            options.Page = PageNumber(args[++i], why);
+            if (!options.Page) return std::nullopt;
         } else if (args[i] == "--geometry") {
             options.Geometry = true;
         } else if (options.File.empty() && !args[i].starts_with("-")) {
             options.File = std::string(args[i]);
         } else {
+            why = "unexpected argument '" + std::string(args[i]) + "'";
             return std::nullopt;
         }
     }
-    if (options.File.empty()) return std::nullopt;
+    if (options.File.empty()) {
+        why = "no FILE to dump";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -265,14 +266,10 @@ void DumpPage(Json& json, Document& document, bool geometry) {
     json.End('}');
 }
 
-}  // namespace
-
 int RunDump(CommandArgs args) {
-    const std::optional<DumpOptions> options = ParseOptions(args);
-    if (!options) {
-        std::fputs("usage: varn3d-cli dump FILE [--page N] [--geometry]\n", stderr);
-        return 1;
-    }
+    std::string why;
+    const std::optional<DumpOptions> options = ParseOptions(args, why);
+    if (!options) return UsageError(kDumpCommand, why);
     Document document;
     if (!OpenDocument(options->File, document, Repairs::Refuse)) return 2;
     const int pages = int(document.Pages.size());
@@ -294,5 +291,10 @@ int RunDump(CommandArgs args) {
     std::printf("%s\n", json.Text().c_str());
     return 0;
 }
+
+}  // namespace
+
+const Command kDumpCommand{"dump", "dump FILE [--page N] [--geometry]",
+                           "print the object table of each page (or of page N) as JSON", RunDump};
 
 }  // namespace varn3d::cli

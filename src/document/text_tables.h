@@ -27,12 +27,13 @@ enum class MessageId {
     PictureTooLarge,
     DocumentNotFound,
     AskSave,
-    AskDeletePage
+    AskDeletePage,
+    IsFolder
 };
-inline constexpr std::array<std::string_view, 11> kMessageKeys = {
+inline constexpr std::array<std::string_view, 12> kMessageKeys = {
     "ObjectLimit",      "CannotOpenFile", "CannotSaveFile",    "FileDamaged",
     "PageLimit",        "PictureMissing", "PictureUnreadable", "PictureTooLarge",
-    "DocumentNotFound", "AskSave",        "AskDeletePage"};
+    "DocumentNotFound", "AskSave",        "AskDeletePage",     "IsFolder"};
 
 enum class CaptionProperty { Caption, Hint, Item };
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "document/append.h"
+#include "document/scene_switches.h"
 #include "geometry/recompute.h"
 #include "geometry/vectors.h"
 #include "interact/cursors.h"
@@ -106,9 +107,9 @@ bool ToolMachine::StartTool(int tag, int value, bool fromMenu) {
     }
     const std::optional<ToolSpec> decoded = DecodeToolTag(tag, value);
     const ToolRule* rule = decoded ? RuleOfTool(*decoded) : nullptr;
-    const std::optional<int> row = rule ? AppendObject(ctx_.Table, decoded->Kind, decoded->SubKind,
-                                                       ctx_.Messages, {ctx_.LabelsShown})
-                                        : std::nullopt;
+    const std::optional<int> row =
+        rule ? AppendObject(ctx_.Table, decoded->Kind, decoded->SubKind, ctx_.Messages)
+             : std::nullopt;
     if (!row) {
         EndTool();
         return false;
@@ -218,8 +219,8 @@ void ToolMachine::Unhover() {
 }
 
 std::optional<BoundParameters> ToolMachine::ParameterAt(int carrier, const PointerEvent& event) {
-    const WindowPoint mouse = MouseToWindow(ctx_.Services, event.X, event.Y);
-    return ctx_.Services.ParameterFromScreen(carrier, mouse.X, mouse.Y);
+    return ParameterFromScreen(ctx_.Table, ctx_.Services, carrier,
+                               MouseToWindow(ctx_.Services, event.X, event.Y));
 }
 
 // Lines, circles and planes carry a new point only where the tool says so or at the
@@ -237,8 +238,7 @@ std::optional<int> ToolMachine::CreatePoint(int carrier, const PointerEvent& eve
                                             const TPos& at) {
     ObjectTable& table = ctx_.Table;
     const int building = table.LastRow;
-    const std::optional<int> appended =
-        AppendObject(table, 1, 1, ctx_.Messages, {ctx_.LabelsShown});
+    const std::optional<int> appended = AppendObject(table, 1, 1, ctx_.Messages);
     if (!appended) return std::nullopt;
     SwapRows(table, building, *appended);
     const int row = building;
@@ -386,7 +386,7 @@ void ToolMachine::BecomeFreePoint(const TPos& at) {
 }
 
 void ToolMachine::ShowPrompt() {
-    if (!ctx_.HintsShown) return;
+    if (!SwitchOn(ctx_.Table[1], SceneSwitch::Hint)) return;
     ctx_.Host.ShowHint(
         ToolPrompt(ctx_.Lang, ctx_.Table[ctx_.Table.LastRow], state_.clickCount, state_.firstKind));
 }

@@ -7,6 +7,7 @@
 
 #include "interact/interact_context.h"
 #include "interact/pointer_event.h"
+#include "interact/screen_mapping.h"
 #include "interact/selection.h"
 #include "interact/tool_table.h"
 

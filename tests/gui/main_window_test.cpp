@@ -166,7 +166,7 @@ TEST_F(Window, MenuCaptionsFollowTheLanguage) {
         const char* Language;
     };
     const Case cases[] = {{" 编辑(&E)", "中文(繁)/&English "},
-                          {" 編輯(&E)", "&EngLish/中文(简) "},
+                          {" 編輯(&E)", "&English/中文(简) "},
                           {"&Edit", "中文(简/繁) (&E) "},
                           {" 编辑(&E)", "中文(繁)/&English "}};  // three switches: back again
     for (const Case& c : cases) {
@@ -519,6 +519,21 @@ TEST_F(Window, AboutBoxNamesTheProgramItsLicenceAndLibraries) {
         EXPECT_FALSE(text.contains("gif", Qt::CaseInsensitive));  // not linked
         EXPECT_FALSE(text.contains("gl2ps"));
     }
+// A folder named like a document is not taken for a missing or an empty document.
+TEST_F(Window, StartupFolderSaysItIsAFolder) {
+    const QString folder = config_.filePath("Lesson.sgf");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    LaunchOptions options;
+    options.Path = folder.toStdString();
+    Start(options);
+    ModalAnswer ok("messageBox", QMessageBox::Ok);
+    window_->FinishStartUp();
+    EXPECT_TRUE(ok.Seen());
+    const std::string& said = MessageText(MessageId::IsFolder).Simplified;
+    EXPECT_TRUE(ok.Text().startsWith(QString::fromStdString(said))) << ok.Text().toStdString();
+    EXPECT_TRUE(ok.Text().contains(folder));
+    EXPECT_FALSE(window_->windowTitle().contains("Lesson.sgf"));
+    EXPECT_TRUE(window_->Settings().Recent.empty());
 }
 
 TEST_F(Window, ReadOnlyNeverAsksToSave) {

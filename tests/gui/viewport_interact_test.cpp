@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,9 +18,12 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/main_window.h"
@@ -28,6 +32,7 @@
 #include "document/history.h"
 #include "geometry/vectors.h"
 #include "interact/tool_commands.h"
+#include "document/kinds.h"
 #include "render/gl_setup.h"
 #include "render/projection.h"
 
@@ -567,6 +572,111 @@ TEST_F(InteractWindow, PointsClickedOnAnAxisLandUnderTheClickAndStayWhenItGrows)
     EXPECT_EQ(Table()[1].PlaneEq.w, xAxis.Angle);
     EXPECT_NEAR(Table()[Table().LastRow].Pos.x, -1.8f, 0.05);
     EXPECT_EQ(window_->Doc().History.HistTop, 2);
+}
+
+// File > New and the point tool: the label box of the scene page is ticked, so A, B and C
+// are drawn with their labels; with it cleared, the next point tool makes points without.
+TEST_F(InteractWindow, NewPointsShowTheirLabelsWhileTheLabelBoxIsTicked) {
+    {
+        DeclineSave no;
+        window_->Action("menNew")->trigger();
+    }
+    auto* labels = window_->findChild<QCheckBox*>("cheTag");
+    ASSERT_NE(labels, nullptr);
+    EXPECT_TRUE(labels->isChecked());
+    window_->Action("men11")->trigger();
+    for (const int x : {-150, -60, 30}) Click(Centre() + QPoint(x, -140));
+    const int layer = Table().CurrentLayer;
+    for (const auto& [row, name] : {std::pair{11, "A"}, {12, "B"}, {13, "C"}}) {
+        EXPECT_EQ(Table()[row].Tag, name);
+        EXPECT_TRUE(Table()[row].TagShow[layer]) << name;
+    }
+    view_->update();
+    QTest::qWait(50);
+    const int withLabels = LitPixels(view_->grabFramebuffer());
+    for (const int row : {11, 12, 13}) Table()[row].TagShow[layer] = false;
+    view_->update();
+    QTest::qWait(50);
+    EXPECT_GT(withLabels, LitPixels(view_->grabFramebuffer()) + 20);
+
+    Escape();
+    labels->click();
+    window_->Action("men11")->trigger();
+    Click(Centre() + QPoint(120, -140));
+    Escape();
+    EXPECT_EQ(Table()[14].Tag, "D");
+    EXPECT_FALSE(Table()[14].TagShow[layer]);
+}
+
+// File > New, a circle through three points clicked on empty space and a circle about a
+// clicked centre with the Z axis as its normal; then, in the document's own view and
+// looking down the axes, the point tool on each circle's upper left: the point appears
+// under the click, and dragged across the circle it stays under the mouse.
+TEST_F(InteractWindow, PointsOnCirclesLandUnderTheClickAndFollowTheDrag) {
+    {
+        DeclineSave no;
+        window_->Action("menNew")->trigger();
+    }
+    window_->Action("men32")->trigger();
+    for (const QPoint at : {QPoint(-190, 40), QPoint(-110, 110), QPoint(-30, 40)}) {
+        Click(Centre() + at);
+    }
+    Escape();
+    const int threePoint = Table().LastRow;
+    window_->Action("men31")->trigger();
+    Click(Centre() + QPoint(170, -90));
+    Click(Mouse(TPos{0, 0, 3, 0, 0}));  // on the Z axis
+    Escape();
+    const int pointNormal = Table().LastRow;
+    for (const int row : {threePoint, pointNormal}) {
+        ASSERT_EQ(Table()[row].Kind, Kind::Circle);
+        ASSERT_FALSE(Table()[row].Undefined);
+    }
+    EXPECT_EQ(Table()[pointNormal].Parents[1], 4);
+    for (int row = threePoint - 3; row < threePoint; ++row) {
+        EXPECT_EQ(Table()[row].SubKind, PointSub::Free);
+    }
+
+    // A polyline vertex of `row`, the one furthest along `direction` on screen among
+    // those at least 20 pixels from every point, so that the click finds the circle.
+    const auto spotOn = [&](int row, QPoint direction) {
+        std::optional<QPoint> best;
+        for (const TPos& v : Table().RowVerts[size_t(row)]) {
+            const QPoint at = Mouse(v);
+            bool clear = true;
+            for (int p = kFirstObjectRow; p <= Table().LastRow; ++p) {
+                const TmyObject& o = Table()[p];
+                const bool point = o.Kind == Kind::Point && o.Alive();
+                if (point && (Mouse(o.Pos) - at).manhattanLength() < 20) clear = false;
+            }
+            if (clear && (!best || QPoint::dotProduct(at - *best, direction) > 0)) best = at;
+        }
+        return best.value_or(QPoint());
+    };
+    const struct {
+        const char* Preset;
+        std::vector<int> Circles;  // not those seen edge on
+    } views[] = {{"", {threePoint, pointNormal}},
+                 {"menZ", {threePoint, pointNormal}},
+                 {"menX", {threePoint}}};
+    for (const auto& view : views) {
+        if (*view.Preset != '\0') window_->Action(view.Preset)->trigger();
+        for (const int circle : view.Circles) {
+            SCOPED_TRACE(std::string(view.Preset) + " circle " + std::to_string(circle));
+            window_->Action("men11")->trigger();
+            const QPoint click = spotOn(circle, QPoint(-1, -1));
+            Click(click);
+            Escape();
+            const TmyObject& point = Table()[Table().LastRow];
+            ASSERT_EQ(point.SubKind, PointSub::Bound);
+            ASSERT_EQ(point.Parents[1], circle);
+            EXPECT_LE((Mouse(point.Pos) - click).manhattanLength(), 3);
+
+            const QPoint from = Mouse(point.Pos), to = spotOn(circle, QPoint(1, 1));
+            DragFrom(from, to - from);
+            EXPECT_LE((Mouse(point.Pos) - to).manhattanLength(), 8);
+        }
+    }
 }
 
 }  // namespace
