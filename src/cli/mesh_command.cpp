@@ -73,9 +73,9 @@ std::vector<Triangle> VisibleSolids(ObjectTable& table) {
     return mesh;
 }
 
-int RunMesh(CommandArgs args);
-
 }  // namespace
+
+int RunMesh(CommandArgs args);
 
 const Command kMeshCommand{"mesh", "mesh FILE -o OUT.stl|OUT.obj [--page N] [--binary]",
                            "write the visible solids as a closed triangle mesh", RunMesh};

@@ -31,7 +31,7 @@
 #include "io/document_file.h"
 #include "render/offscreen.h"
 #include "render/reference_compare.h"
-#include "render/scene_switches.h"
+#include "document/scene_switches.h"
 
 namespace varn3d {
 namespace {
@@ -519,6 +519,8 @@ TEST_F(Window, AboutBoxNamesTheProgramItsLicenceAndLibraries) {
         EXPECT_FALSE(text.contains("gif", Qt::CaseInsensitive));  // not linked
         EXPECT_FALSE(text.contains("gl2ps"));
     }
+}
+
 // A folder named like a document is not taken for a missing or an empty document.
 TEST_F(Window, StartupFolderSaysItIsAFolder) {
     const QString folder = config_.filePath("Lesson.sgf");
