@@ -190,7 +190,9 @@ TEST(Calculations, FaultsAndLabels) {
         doc[calc].Strs[1] = c.Letters;
         doc.Recompute();
         EXPECT_EQ(doc[calc].Undefined, !c.Defined);
-        if (c.Label) EXPECT_EQ(ValueLabelText(doc.table, calc, Language::English), c.Label);
+        if (c.Label) {
+            EXPECT_EQ(ValueLabelText(doc.table, calc, Language::English), c.Label);
+        }
     }
 }
 
