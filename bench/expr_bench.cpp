@@ -1,5 +1,6 @@
 // Formula evaluation speed: our extended-precision evaluator against muparser (double) on
-// the same formulas over a 200 x 200 grid, with one "ratio" line per formula at the end.
+// the same formulas over a 200 x 200 grid, in alternating pairs, with one "ratio" line per
+// formula at the end.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "expr/texpress.h"
+#include "pair_ratio.h"
 
 namespace {
 
@@ -92,49 +94,26 @@ bool SameValues(const char* text) {
     return true;
 }
 
-// Keeps the CPU time of every benchmark, the median when repetitions were asked for, so the
-// ratios can follow the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const std::string name = run.run_name.str();
-            if (median || (run.run_type == Run::RT_Iteration && !medians_.contains(name))) {
-                times_[name] = run.GetAdjustedCPUTime();
-            }
-            if (median) medians_.insert(name);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const {
-        for (const char* text : kFormulas) {
-            const auto ours = times_.find(std::string("varn3d/") + text);
-            const auto peer = times_.find(std::string("muparser/") + text);
-            if (ours == times_.end() || peer == times_.end()) continue;
-            std::printf("ratio %s = %.2f\n", text, ours->second / peer->second);
-        }
-    }
-
-  private:
-    std::map<std::string, double> times_;
-    std::set<std::string> medians_;
-};
+constexpr int kPairs = 9;
 
 }  // namespace
 
 int main(int argc, char** argv) {
     for (const char* text : kFormulas) {
         if (!SameValues(text)) return 1;
-        benchmark::RegisterBenchmark((std::string("varn3d/") + text).c_str(), Ours, text)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("muparser/") + text).c_str(), MuParser, text)
-            ->Unit(benchmark::kMicrosecond);
+        varn3d::RegisterPairs(
+            std::string("varn3d/") + text, [text](benchmark::State& s) { Ours(s, text); },
+            std::string("muparser/") + text, [text](benchmark::State& s) { MuParser(s, text); },
+            kPairs, [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMicrosecond); });
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    varn3d::PairRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    for (const char* text : kFormulas) {
+        const double ratio =
+            reporter.MedianRatio(std::string("varn3d/") + text, std::string("muparser/") + text);
+        if (ratio > 0) std::printf("ratio %s = %.2f\n", text, ratio);
+    }
     benchmark::Shutdown();
     return 0;
 }
