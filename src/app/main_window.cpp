@@ -641,6 +641,10 @@ void MainWindow::DocumentReplaced() {
         const QSignalBlocker block(layer_);
         layer_->setValue(document_.Table.CurrentLayer + 1);
     }
+    const std::string folder = document_.Path.empty()
+                                   ? std::string()
+                                   : QFileInfo(Q(document_.Path)).absolutePath().toStdString();
+    view_->Renderer().SetPictureSource({folder, this});
     view_->SceneChanged();
     RefreshTabs();
     RefreshTitle();

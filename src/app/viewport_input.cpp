@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "app/main_window.h"
-#include "app/menu_layout.h"
 #include "app/scene_view.h"
+#include "app/text_dialog.h"
 #include "app/tool_action_group.h"
 #include "app/tool_cursors.h"
 #include "computed/kind_routines.h"
@@ -94,10 +94,10 @@ void ViewportInput::ConnectTool(const std::string& name, ToolCommand command) {
 }
 
 void ViewportInput::ConnectToolCommands() {
-    for (const MenuEntry& entry : MenuLayout()) {
-        if (const auto command = ToolCommandOf(entry.Component)) {
-            ConnectTool(std::string(entry.Component), *command);
-        }
+    // Menu items and tool buttons alike.
+    for (const QAction* action : window_.findChildren<QAction*>()) {
+        const std::string name = action->objectName().toStdString();
+        if (const auto command = ToolCommandOf(name)) ConnectTool(name, *command);
     }
     for (const char* name : {"menSpin", "butSpin"}) {
         if (QAction* action = window_.Action(name)) {
@@ -236,6 +236,32 @@ void ViewportInput::ViewChanged() { MarkModified(window_.Doc()); }
 void ViewportInput::Refresh(bool drawNow) {
     view_.update();
     if (drawNow) view_.repaint();
+}
+
+// The mouse event that asked is finished first: the editor waits for the user.
+void ViewportInput::EditText(int row) {
+    QTimer::singleShot(0, this, [this, row] { OpenTextEditor(row); });
+}
+
+void ViewportInput::OpenTextEditor(int row) {
+    ToolMachine& tools = controller_.Tools();
+    ObjectTable& table = context_.Table;
+    const bool placing = tools.State().constructing && row == table.LastRow;
+    const bool text = table.IsObjectRow(row) && table[row].Kind == Kind::Text &&
+                      table[row].SubKind == TextSub::Text;
+    if (!text) return;
+    TextDialog dialog(TextEditOf(table[row]), window_.CurrentLanguage(), &window_);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    InContext([&] {
+        if (placing && confirmed) {
+            tools.CompleteText(dialog.Edit());
+        } else if (placing) {
+            tools.ChooseSelectionArrow();
+        } else if (confirmed) {
+            EditTextObject(context_, row, dialog.Edit());
+        }
+    });
+    view_.update();
 }
 
 // Runs inside InContext: the lists are rebuilt at once.

@@ -53,6 +53,7 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     void RowsRemoved(int first, int last) override;
     void ObjectsChanged() override { emit ObjectListChanged(); }
     void Refresh(bool drawNow) override;
+    void EditText(int row) override;
     void ViewChanged() override;
     void SceneRowsChanged() override;
 
@@ -65,6 +66,9 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     PointerEvent Pointer(const QMouseEvent& event, MouseButton button, bool pick);
     bool Mouse(QEvent* event);
     void SyncFrame();
+    // The text editor for `row`: a text the tool placed is completed or cancelled, another
+    // text edited as one undo step.
+    void OpenTextEditor(int row);
 
     MainWindow& window_;
     SceneView& view_;

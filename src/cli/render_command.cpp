@@ -10,6 +10,7 @@
 #include "cli/arguments.h"
 
 #ifndef VARN3D_NO_RENDER
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "cli/open_document.h"
@@ -69,6 +70,15 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
     if (type == QtFatalMsg) std::fprintf(stderr, "varn3d-cli: %s\n", qPrintable(message));
 }
 
+// A picture that cannot be read is said on stderr; the page is drawn without it.
+class StderrMessenger : public Messenger {
+  public:
+    void Show(MessageId message) override {
+        std::fprintf(stderr, "varn3d-cli: %s\n",
+                     PickText(Language::English, MessageText(message)).c_str());
+    }
+};
+
 int Render(const RenderOptions& options) {
     // Fonts for labels need a GUI application; the offscreen platform needs no display,
     // whatever QT_QPA_PLATFORM says.
@@ -79,8 +89,12 @@ int Render(const RenderOptions& options) {
     QGuiApplication app(argc, argv);
     Document document;
     if (!OpenDocumentPage(options.Files.Input, options.Files.Page, document)) return 2;
+    StderrMessenger messages;
+    const std::string folder =
+        QFileInfo(QString::fromStdString(options.Files.Input)).absolutePath().toStdString();
     const OffscreenImage image =
-        RenderOffscreen(document.Table, &StandardKindRoutines(), options.Width, options.Height);
+        RenderOffscreen(document.Table, &StandardKindRoutines(), options.Width, options.Height,
+                        {folder, &messages});
     if (image.Image.isNull()) {
         std::fprintf(stderr, "varn3d-cli: cannot render: %s\n", image.Error.c_str());
         return 2;

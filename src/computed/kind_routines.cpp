@@ -22,6 +22,7 @@ KindRoutines Build() {
     r.ByKind[Kind::Plane] = ComputePlane;
     r.ByKind[Kind::Solid] = ComputeSolid;
     r.ByKind[Kind::Mark] = ComputeValueObject;
+    r.ByKind[Kind::Text] = ComputeValueObject;
     r.ByKind[Kind::Calculation] = ComputeValueObject;
     r.Faces[Kind::Solid] = SolidFaces;
 

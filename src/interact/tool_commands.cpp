@@ -31,6 +31,7 @@ constexpr std::array kValuedCommands = {
     ValuedCommand{"menSolid2", {63, 2}},   ValuedCommand{"menSolid3", {63, 3}},
     ValuedCommand{"menSolid4", {63, 4}},   ValuedCommand{"menSolid5", {63, 5}},
     ValuedCommand{"menSolid6", {63, 6}},   ValuedCommand{"menSolid65", {65, 0}},
+    ValuedCommand{"butTxt", {101, 0}},
 };
 
 constexpr std::string_view kPlainPrefix = "men";

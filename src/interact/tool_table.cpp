@@ -266,9 +266,17 @@ std::vector<ToolRule> SolidRows() {
     };
 }
 
+// A text picks nothing: its editor opens where it is placed.
+std::vector<ToolRule> TextRows() {
+    ToolRule text = Tool(Kind::Text, TextSub::Text, {});
+    text.ShowsHint = false;
+    text.PlacedOnScreen = true;
+    return {text};
+}
+
 std::vector<ToolRule> AllRows() {
     std::vector<ToolRule> rows;
-    for (auto part : {PointRows, LineRows, CircleRows, PlaneRows, SolidRows}) {
+    for (auto part : {PointRows, LineRows, CircleRows, PlaneRows, SolidRows, TextRows}) {
         for (ToolRule& rule : part()) rows.push_back(std::move(rule));
     }
     return rows;

@@ -21,6 +21,8 @@ KindDrawing DrawingFor(int kind) {
         case Kind::Path:
         case Kind::Conic:
             return {&CompileCurveLists, &EmitCurveMain};
+        case Kind::Text:
+            return {&CompileTextLists, nullptr};
         default:
             return {};
     }

@@ -2,6 +2,8 @@
 // onto the background colour, and kept as the row's label texture.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <string>
 
@@ -10,6 +12,15 @@
 #include "render/row_gl.h"
 
 namespace varn3d {
+
+inline constexpr int kLargestLabelPoints = 400;
+
+// A packed colour int as a toolkit colour.
+QColor ToQColor(int32_t packed);
+
+// The label font of an object: TagFont ("Arial" when empty), TagSize times `scale`
+// (9 when 0) and the four switches of TagStyle; `smooth` asks for antialiased glyphs.
+QFont LabelFont(const TmyObject& object, double scale, bool smooth);
 
 // The label colour: TagColor, or its inverse when it equals the background, so a label
 // always stands out.

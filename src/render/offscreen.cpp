@@ -9,11 +9,12 @@
 namespace varn3d {
 
 OffscreenImage RenderOffscreen(ObjectTable& table, const KindRoutines* routines, int width,
-                               int height) {
+                               int height, const PictureSource& pictures) {
     std::string error;
     const auto context = HeadlessContext::Create(width, height, error);
     if (!context) return {QImage(), error};
     SceneRenderer renderer(table);
+    renderer.SetPictureSource(pictures);
     renderer.InitGL();
     renderer.Resize(width, height);
     renderer.ApplySceneSettings();

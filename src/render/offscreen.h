@@ -7,6 +7,7 @@
 
 #include "document/object_table.h"
 #include "geometry/compute_context.h"
+#include "render/pictures.h"
 
 namespace varn3d {
 
@@ -17,8 +18,9 @@ struct OffscreenImage {
 
 // Applies the page's scene settings, computes the scene rows and every object row with
 // `routines` (when given; otherwise the geometry already in the table is drawn), and
-// renders one frame of width × height pixels.
+// renders one frame of width × height pixels. Pictures named by file are looked for as
+// `pictures` says.
 OffscreenImage RenderOffscreen(ObjectTable& table, const KindRoutines* routines, int width,
-                               int height);
+                               int height, const PictureSource& pictures = {});
 
 }  // namespace varn3d

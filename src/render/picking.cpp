@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "computed/text_objects.h"
 #include "render/gl.h"
 #include "render/gl_setup.h"
 #include "render/scene_renderer.h"
@@ -82,7 +83,10 @@ PickResult SceneRenderer::PickAt(int x, int y) {
     }
     LoadProjection(view_);
     const HitChoice choice = ChooseHit(table_, HitNames(buffer, std::max(records, 0)));
-    return PickResult{choice.Row, choice.Rows};
+    if (choice.Row >= 0) return PickResult{choice.Row, choice.Rows};
+    // Texts and pictures are no part of the selection frame: their drawn rectangles count.
+    const int text = TextAt(table_, table_.CurrentLayer, view_.showAllLayers, x, y);
+    return PickResult{text, text >= 0 ? std::vector<int>{text} : std::vector<int>{}};
 }
 
 }  // namespace varn3d

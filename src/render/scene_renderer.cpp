@@ -56,7 +56,7 @@ void SceneRenderer::CompileRow(int row) {
     const auto compile = DrawingFor(o.Kind).CompileLists;
     if (compile == nullptr) return;
     ApplyColorByValue(table_, row);
-    ListContext c{table_, gl_, view_, frame_.constructing};
+    ListContext c{table_, gl_, view_, frame_.constructing, &pictures_};
     compile(c, row);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "camera/view_state.h"
@@ -13,6 +14,7 @@
 #include "geometry/compute_context.h"
 #include "render/bitmap_font.h"
 #include "render/frame_state.h"
+#include "render/pictures.h"
 #include "render/row_gl.h"
 
 namespace varn3d {
@@ -39,6 +41,10 @@ class SceneRenderer : public RecomputeListener {
     FrameState& Frame() { return frame_; }
     GlObjects& Gl() { return gl_; }
     const BitmapFont& Font() const { return font_; }
+
+    // Where the pictures of image objects named by file are found, and who hears of one
+    // that cannot be read.
+    void SetPictureSource(PictureSource source) { pictures_ = std::move(source); }
 
     // Camera, background and scene rows from the scene-settings row.
     void ApplySceneSettings();
@@ -74,6 +80,7 @@ class SceneRenderer : public RecomputeListener {
     FrameState frame_;
     BitmapFont font_;
     FpsCounter fps_;
+    PictureSource pictures_;
     std::function<int64_t()> clock_;
 };
 

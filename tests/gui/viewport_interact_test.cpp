@@ -5,13 +5,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -30,9 +32,9 @@
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
 #include "document/history.h"
+#include "document/kinds.h"
 #include "geometry/vectors.h"
 #include "interact/tool_commands.h"
-#include "document/kinds.h"
 #include "render/gl_setup.h"
 #include "render/projection.h"
 
@@ -677,6 +679,82 @@ TEST_F(InteractWindow, PointsOnCirclesLandUnderTheClickAndFollowTheDrag) {
             EXPECT_LE((Mouse(point.Pos) - to).manhattanLength(), 8);
         }
     }
+}
+
+// Answers the text editor once it opens: the text typed into its memo, then OK.
+class AnswerTextEditor {
+  public:
+    explicit AnswerTextEditor(const QString& text) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this, text] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal->objectName() != "tabText") return;
+            modal->findChild<QPlainTextEdit*>("memText")->setPlainText(text);
+            auto* ok = modal->findChild<QPushButton*>("butOK");
+            Enabled = ok->isEnabled();
+            ok->click();
+            timer_.stop();
+        });
+        timer_.start();
+    }
+    bool Enabled = false;
+
+  private:
+    QTimer timer_;
+};
+
+int RedPixels(const QImage& shot, QRect area) {
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+        }
+    }
+    return red;
+}
+
+// A text placed with the text tool and its editor, dragged by the mouse, and undone.
+TEST_F(InteractWindow, TextToolPlacesATextThatDragsAndUndoes) {
+    const QPoint at(60, 70);  // away from the axes
+    const qreal ratio = view_->devicePixelRatioF();
+    AnswerTextEditor editor("Hello\nWorld");
+    window_->Action("butTxt")->trigger();
+    Click(at);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !input_->Controller().Tools().State().constructing; }, 5000));
+    EXPECT_TRUE(editor.Enabled);
+    ASSERT_EQ(Table().LastRow, 11);
+    const TmyObject& text = Table()[11];
+    EXPECT_EQ(text.Kind, Kind::Text);
+    EXPECT_EQ(text.Strs[2], "Hello\r\nWorld");
+    EXPECT_EQ(text.Strs[1], "0 72101108108111 13 10 87111114108100");
+    EXPECT_EQ(text.Pos.x, std::lround(at.x() * ratio));
+    EXPECT_EQ(text.Pos.y, std::lround(at.y() * ratio));
+    EXPECT_EQ(window_->Doc().History.HistTop, 1);
+
+    view_->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text.TagPixH > 0; }, 5000));
+    // Two lines of red text below and right of the click.
+    const QRect drawn(at, QSize(int(text.TagPixW / ratio), int(text.TagPixH / ratio)));
+    EXPECT_GT(RedPixels(view_->grabFramebuffer(), drawn), 30);
+    EXPECT_GT(text.TagPixH, 2 * 14);
+
+    DragFrom(at + QPoint(4, 6), QPoint(80, 60));
+    EXPECT_EQ(text.Pos.x, std::lround(at.x() * ratio) + std::lround(80 * ratio));
+    EXPECT_EQ(text.Pos.y, std::lround(at.y() * ratio) + std::lround(60 * ratio));
+    EXPECT_EQ(window_->Doc().History.HistTop, 2);
+    view_->update();
+    QTest::qWait(50);
+    const QImage moved = view_->grabFramebuffer();
+    EXPECT_EQ(RedPixels(moved, drawn), 0);
+    EXPECT_GT(RedPixels(moved, drawn.translated(80, 60)), 30);
+
+    Undo();
+    EXPECT_EQ(Table()[11].Pos.x, std::lround(at.x() * ratio));
+    EXPECT_EQ(Table()[11].Pos.y, std::lround(at.y() * ratio));
+    Undo();
+    EXPECT_FALSE(Table()[11].Alive());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ TEST(ToolCommandOf, PlainAndValuedItemsOnly) {
         {"men2147483648", std::nullopt},
         {"men21 ", std::nullopt},
         {"butLine", std::nullopt},
+        {"butTxt", ToolCommand{101, 0}},
         {"menPoly7", std::nullopt},
         {"", std::nullopt},
     };

@@ -272,10 +272,32 @@ TEST_P(SgfRoundTrip, LoadSaveLoadKeepsTheTablesAndSavingAgainTheBytes) {
     std::remove(second.c_str());
 }
 
+// Texts with their conditions and anchors, and pictures with and without their colour key,
+// are written back exactly as they were read.
+TEST(SgfFixtures, TextsAndPicturesSaveByteForByte) {
+    for (const char* name : {"text_lines.sgf", "picture_key.sgf"}) {
+        const std::string saved = varn3d::testing::ScratchFolder() + "/" + name;
+        Document d = LoadFixture(FixturePath(name));
+        ASSERT_TRUE(SaveDocument(d, saved).Done) << name;
+        EXPECT_EQ(Bytes(saved), Bytes(FixturePath(name))) << name;
+        std::remove(saved.c_str());
+    }
+    Document d = LoadFixture(FixturePath("text_lines.sgf"));
+    const ObjectTable& t = d.Table;
+    EXPECT_EQ(t[15].Strs[2], "AB\r\nCD\r\nEF");
+    EXPECT_EQ(t[15].Style, 6);
+    EXPECT_EQ(t[16].Parents[10], 11);
+    EXPECT_EQ(t[16].RuleY.y, 8);
+    EXPECT_EQ(t[17].Parents[1], 12);
+    EXPECT_EQ(t[17].Parents[2], 13);
+    EXPECT_TRUE(t[18].Shadow);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, SgfRoundTrip,
                          ::testing::Values("three_objects.sgf", "two_pages.sgf", "old_2810.sgf",
                                            "old_245.sgf", "texts.sgf", "pictures.sgf",
-                                           "parameter.sgf", "members.sgf", "solids.sgf"));
+                                           "parameter.sgf", "members.sgf", "solids.sgf",
+                                           "text_lines.sgf", "picture_key.sgf"));
 
 }  // namespace
 }  // namespace varn3d
