@@ -4,6 +4,7 @@
 
 #include "computed/calculations.h"
 #include "computed/measurements.h"
+#include "computed/parameters.h"
 
 namespace varn3d {
 
@@ -12,7 +13,10 @@ void ComputeValueObject(ComputeContext& context, int row, bool) {
     TmyObject& o = table[row];
     if (o.Kind == Kind::Calculation) {
         if (o.Style < 0 || o.Style > 8) o.Style = 4;
-        if (o.SubKind == CalculationSub::Parameter) return;
+        if (o.SubKind == CalculationSub::Parameter) {
+            ComputeParameter(table, row);
+            return;
+        }
         if (o.SubKind == CalculationSub::Calculator) {
             ComputeCalculation(table, row);
             return;
