@@ -1,13 +1,15 @@
-// The sliders of the page's parameters over the scene: one widget per parameter, made,
-// placed and shown as the records say after every change.
+// The page's parameters in the window: the new-parameter command, and one slider widget
+// per parameter over the scene, made, placed and shown as the records say.
 #include "app/parameter_sliders.h"
 
+#include <QAction>
 #include <QColor>
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/slider_widget.h"
 #include "app/viewport_input.h"
+#include "interact/new_parameter.h"
 
 namespace varn3d {
 
@@ -22,6 +24,13 @@ bool HasSlider(const TmyObject& o) {
 ParameterSliders::ParameterSliders(MainWindow& window, ViewportInput& input)
     : QObject(&window), window_(window), input_(input) {
     connect(&input_, &ViewportInput::Changed, this, &ParameterSliders::Sync);
+    if (QAction* create = window_.Action("men112")) {
+        create->setEnabled(true);
+        connect(create, &QAction::triggered, this, [this] {
+            input_.RunCommand(
+                [](InteractContext& context, Selection&) { CreateParameter(context); });
+        });
+    }
 }
 
 void ParameterSliders::Sync() {

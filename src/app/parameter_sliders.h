@@ -1,5 +1,5 @@
-// The sliders of the page's parameters over the scene: one widget per parameter, made,
-// placed and shown as the records say after every change.
+// The page's parameters in the window: the new-parameter command, and one slider widget
+// per parameter over the scene, made, placed and shown as the records say.
 #pragma once
 
 #include <QObject>

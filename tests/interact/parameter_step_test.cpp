@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "computed/parameters.h"
+#include "interact/new_parameter.h"
 #include "interact_fixture.h"
 
 namespace varn3d {
@@ -59,6 +61,25 @@ TEST(ParameterStep, AnIterationChangesItsDepthWithinItsLimits) {
     const int point = v.AddPoint(0, 0);
     v.table.CurrentRow = point;
     EXPECT_FALSE(stepper.Step(v.context, StepKey::Plus));
+}
+
+TEST(NewParameter, StartsAtOneWithinItsRangeStepsByOneAndStacksItsLabel) {
+    Viewport v;
+    const auto first = CreateParameter(v.context);
+    const auto second = CreateParameter(v.context);
+    ASSERT_TRUE(first && second);
+    const TmyObject& p = v.table[*first];
+    EXPECT_EQ(p.Kind, Kind::Calculation);
+    EXPECT_EQ(p.SubKind, CalculationSub::Parameter);
+    EXPECT_FLOAT_EQ(p.Size, 1);
+    EXPECT_FLOAT_EQ(p.Shape3, 1);
+    EXPECT_FLOAT_EQ(ParamMin(p), -99);
+    EXPECT_FLOAT_EQ(ParamMax(p), 99);
+    EXPECT_EQ(ThumbPosition(p, p.Size), 54);
+    EXPECT_GT(v.table[*second].Pos.y, p.Pos.y);
+    EXPECT_EQ(v.table.CurrentRow, *second);
+    ASSERT_TRUE(UndoStep(v.table, v.history).Applied);
+    EXPECT_NE(v.table[*second].DelTag, 0);
 }
 
 }  // namespace
