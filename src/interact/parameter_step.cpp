@@ -1,6 +1,5 @@
-// The + and − keys on the current object: a parameter steps by its step (or takes a random
-// value within its bounds), an iteration without a depth object goes one level deeper or
-// shallower. A run of presses of one key is one undo step.
+// The + and − keys on the current object: a parameter steps (or jumps at random within its
+// bounds), an iteration changes its depth; a run of presses of one key is one undo step.
 #include "interact/parameter_step.h"
 
 #include <algorithm>

@@ -140,7 +140,7 @@ TEST(ControlRules, ARotationImageTakesTheValueAsItsAngle) {
     RuleDoc d;
     const int image = d.doc.Add(Kind::Point, SubKind::Rotation, {d.doc.Point(1, 0, 0)});
     d.doc[image].Degree = true;
-    // The parameter must come before nothing in particular: rules reach later rows too.
+    // Rules reach rows after the parameter too.
     d.Rule(image, 0, 1, 0, 90);
     d.doc.Recompute();
     d.doc[d.parameter].Size = 1;
