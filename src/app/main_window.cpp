@@ -32,9 +32,11 @@
 #include "app/action_tips.h"
 #include "app/checked_url.h"
 #include "app/menu_layout.h"
+#include "app/parameter_sliders.h"
 #include "app/scene_view.h"
 #include "app/tool_action_group.h"
 #include "app/tool_cursors.h"
+#include "app/transform_menu.h"
 #include "app/viewport_input.h"
 #include "app/window_placement.h"
 #include "document/history.h"
@@ -105,6 +107,8 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     BuildStatusBar();
     ConnectCommands();
     input_ = new ViewportInput(*this);
+    transforms_ = new TransformMenu(*this, *input_);
+    sliders_ = new ParameterSliders(*this, *input_);
     connect(input_, &ViewportInput::Changed, this, &MainWindow::RefreshDocumentState);
     ConnectKindButtons();
     ApplyLanguage();
@@ -385,6 +389,7 @@ void MainWindow::HistoryCommand(bool undo) {
     const HistoryStep step = undo ? UndoStep(document_.Table, document_.History)
                                   : RedoStep(document_.Table, document_.History);
     if (step.Applied) view_->SceneChanged();
+    sliders_->Sync();
     RefreshTitle();
     RefreshDocumentState();
 }
@@ -632,6 +637,8 @@ void MainWindow::SceneSwitchChanged(int position, bool on) {
 }
 
 void MainWindow::DocumentReplaced() {
+    transforms_->ClearMarks();
+    sliders_->Sync();
     for (const SwitchBox& s : kSwitchBoxes) {
         auto* box = findChild<QCheckBox*>(s.Component);
         const QSignalBlocker block(box);

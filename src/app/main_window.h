@@ -24,7 +24,9 @@ class QSpinBox;
 
 namespace varn3d {
 
+class ParameterSliders;
 class SceneView;
+class TransformMenu;
 class ViewportInput;
 
 class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
@@ -105,6 +107,8 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     Language language_ = Language::Simplified;
     SceneView* view_ = nullptr;
     ViewportInput* input_ = nullptr;
+    TransformMenu* transforms_ = nullptr;
+    ParameterSliders* sliders_ = nullptr;
     QTabBar* tabs_ = nullptr;
     QLabel* hint_ = nullptr;
     QComboBox* objectKinds_ = nullptr;

@@ -83,6 +83,8 @@ constexpr std::array kShortcuts = {
     Key{"menZ", "Z"},
     Key{"menLock", "L"},
     Key{"menHelp", "F1"},
+    Key{"menMark8", "F2"},
+    Key{"men128", "F3"},
 };
 
 constexpr std::array<std::string_view, 31> kAvailable = {

@@ -19,5 +19,4 @@ const std::vector<MenuEntry>& MenuLayout();
 // Items that work in this build.
 bool MenuItemAvailable(std::string_view component);
 
-
 }  // namespace varn3d

@@ -58,6 +58,17 @@ bool BuildsSomething(int tag, int value) {
 
 }  // namespace
 
+namespace {
+
+// Plus on the keypad or the =/+ key, minus on the keypad or the −/_ key.
+StepKey StepKeyOf(int key) {
+    if (key == Qt::Key_Plus || key == Qt::Key_Equal) return StepKey::Plus;
+    if (key == Qt::Key_Minus || key == Qt::Key_Underscore) return StepKey::Minus;
+    return StepKey::None;
+}
+
+}  // namespace
+
 ViewportInput::ViewportInput(MainWindow& window)
     : QObject(&window),
       window_(window),
@@ -73,6 +84,7 @@ ViewportInput::ViewportInput(MainWindow& window)
                *this},
       controller_(context_),
       toolButtons_(new ToolActionGroup(this)) {
+    compute_.Generations = &view_.Renderer();
     view_.installEventFilter(this);
     view_.setMouseTracking(true);
     spin_.setInterval(kSpinMs);
@@ -115,6 +127,11 @@ void ViewportInput::CancelTool() {
 
 void ViewportInput::EndTool() {
     InContext([&] { controller_.Tools().ChooseSelectionArrow(); });
+}
+
+void ViewportInput::RunCommand(const std::function<void(InteractContext&, Selection&)>& command) {
+    context_.Lang = window_.CurrentLanguage();
+    InContext([&] { command(context_, controller_.Tools().CurrentSelection()); });
 }
 
 template <typename Work>
@@ -191,11 +208,18 @@ bool ViewportInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Leave:
             InContext([&] { controller_.Leave(); });
             return false;
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (const StepKey step = StepKeyOf(key); step != StepKey::None) {
+                InContext([&] { stepper_.Step(context_, step); });
+                view_.update();
+                return true;
+            }
+            if (key != Qt::Key_Escape) return false;
             CancelTool();
             view_.update();
             return true;
+        }
         default:
             return false;
     }

@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
+#include "interact/parameter_step.h"
 #include "interact/tool_commands.h"
 #include "interact/viewport_controller.h"
 #include "render/projection.h"
@@ -26,11 +28,15 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     explicit ViewportInput(MainWindow& window);
 
     ViewportController& Controller() { return controller_; }
+    const InteractContext& Context() const { return context_; }
     ToolActionGroup& ToolButtons() { return *toolButtons_; }
     // Cancels the construction in progress; the tool stays chosen.
     void CancelTool();
     // Ends any tool for good, as before the page's table is replaced.
     void EndTool();
+    // Runs a menu command on the page and the selection with the scene's context current,
+    // so the rows it recomputes get their lists; then the window follows.
+    void RunCommand(const std::function<void(InteractContext&, Selection&)>& command);
 
   signals:
     // Objects were added or removed: the object list follows.
@@ -77,6 +83,7 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     ComputeContext compute_;
     InteractContext context_;
     ViewportController controller_;
+    ParameterStepper stepper_;
     ToolActionGroup* toolButtons_;
     QTimer spin_;
 };

@@ -2,6 +2,7 @@
 // each kind's routine registers itself here.
 #include "computed/kind_routines.h"
 
+#include "computed/iteration.h"
 #include "computed/value_objects.h"
 #include "geometry/circles.h"
 #include "geometry/lines.h"
@@ -24,6 +25,7 @@ KindRoutines Build() {
     r.ByKind[Kind::Mark] = ComputeValueObject;
     r.ByKind[Kind::Text] = ComputeValueObject;
     r.ByKind[Kind::Calculation] = ComputeValueObject;
+    r.ByKind[Kind::Iteration] = ComputeIteration;
     r.Faces[Kind::Solid] = SolidFaces;
 
     r.BoundPointHosts[Kind::Point] = PlaceOnPoint;

@@ -5,6 +5,7 @@
 
 #include "computed/calculations.h"
 #include "computed/measurements.h"
+#include "computed/parameters.h"
 #include "computed/text_objects.h"
 
 namespace varn3d {
@@ -18,7 +19,10 @@ void ComputeValueObject(ComputeContext& context, int row, bool) {
     }
     if (o.Kind == Kind::Calculation) {
         if (o.Style < 0 || o.Style > 8) o.Style = 4;
-        if (o.SubKind == CalculationSub::Parameter) return;
+        if (o.SubKind == CalculationSub::Parameter) {
+            ComputeParameter(table, row);
+            return;
+        }
         if (o.SubKind == CalculationSub::Calculator) {
             ComputeCalculation(table, row);
             return;

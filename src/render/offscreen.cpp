@@ -21,6 +21,7 @@ OffscreenImage RenderOffscreen(ObjectTable& table, const KindRoutines* routines,
     renderer.RebuildSceneLists(routines);
     if (routines != nullptr && table.LastRow >= kFirstObjectRow) {
         ComputeContext compute{table, *routines, &renderer};
+        compute.Generations = &renderer;
         RecomputePage(compute);
     } else {
         renderer.CompileObjectRows();

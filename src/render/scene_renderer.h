@@ -24,7 +24,7 @@ struct PickResult {
     std::vector<int> Hits;  // the candidate rows in hit order
 };
 
-class SceneRenderer : public RecomputeListener {
+class SceneRenderer : public RecomputeListener, public GenerationSink {
   public:
     explicit SceneRenderer(ObjectTable& table);
     SceneRenderer(const SceneRenderer&) = delete;
@@ -57,6 +57,10 @@ class SceneRenderer : public RecomputeListener {
     void CompileRow(int row);
     void CompileObjectRows();
     void RowRecomputed(int row, bool listsOnly) override;
+    // An iteration's generations go into its main list, drawn by each row's emitter.
+    void BeginGenerations(int iteration) override;
+    void DrawGenerationRow(int iteration, int row) override;
+    void EndGenerations(int iteration) override;
 
     void Resize(int width, int height);
     // Reloads projection and viewport.

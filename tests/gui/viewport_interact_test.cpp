@@ -30,13 +30,17 @@
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
+#include "app/slider_widget.h"
 #include "app/viewport_input.h"
+#include "computed/parameters.h"
 #include "document/history.h"
 #include "document/kinds.h"
+#include "geometry/recompute.h"
 #include "geometry/vectors.h"
 #include "interact/tool_commands.h"
 #include "render/gl_setup.h"
 #include "render/projection.h"
+#include "support/table_fixture.h"
 
 namespace varn3d {
 namespace {
@@ -755,6 +759,46 @@ TEST_F(InteractWindow, TextToolPlacesATextThatDragsAndUndoes) {
     EXPECT_EQ(Table()[11].Pos.y, std::lround(at.y() * ratio));
     Undo();
     EXPECT_FALSE(Table()[11].Alive());
+// A parameter slider drives a rotation's angle: dragging the thumb turns the image at
+// once, and Undo turns it back.
+TEST_F(InteractWindow, ASliderDrivesARotationAndUndoTurnsItBack) {
+    ObjectTable& t = Table();
+    const int parameter = testing::AddObject(t, Kind::Calculation, CalculationSub::Parameter);
+    TmyObject& p = t[parameter];
+    p.Size = 0;
+    p.RuleY = TPos{0, 0, 180, 0, 0};
+    p.TraceLen = 180;
+    p.Style = 0;
+    p.Trace = true;
+    p.Pos = TPos{40, 40, 0, 0, 0};
+    const int source = testing::AddObject(t, Kind::Point, PointSub::Free);
+    t[source].Pos = TPos{2, 0, 0, 0, 0};
+    const int image =
+        testing::AddObject(t, Kind::Point, SubKind::Rotation, {source, 4, 0, parameter});
+    t[image].Degree = true;
+    input_->RunCommand([](InteractContext& c, Selection&) { RecomputePage(c.Compute); });
+    EXPECT_NEAR(t[image].Pos.x, 2, 1e-5);
+
+    auto* slider = window_->findChild<SliderWidget*>(QString("sliderPara%1").arg(parameter));
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(slider->isVisible());
+    const int thumb = ThumbPosition(t[parameter], 0);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(thumb, 4));
+    for (int dx = 10; dx <= 90; dx += 10) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(thumb + dx, 4),
+                         QPointF(slider->mapToGlobal(QPoint(thumb + dx, 4))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(thumb + 90, 4));
+    EXPECT_FLOAT_EQ(t[parameter].Size, 90);
+    EXPECT_NEAR(t[image].Pos.x, 0, 1e-4);
+    EXPECT_NEAR(t[image].Pos.y, 2, 1e-4);
+
+    Undo();
+    EXPECT_FLOAT_EQ(t[parameter].Size, 0);
+    EXPECT_NEAR(t[image].Pos.x, 2, 1e-4);
+    EXPECT_NEAR(t[image].Pos.y, 0, 1e-4);
 }
 
 }  // namespace
