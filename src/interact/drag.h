@@ -31,6 +31,7 @@ enum class DragMode {
     VectorAngles,  // Ctrl on an angle vector: its two direction angles
     Radius,        // Shift on a circle by centre
     ArcSweep,      // Shift on an arc by angle
+    ScreenPlace,   // a value label: its place on the screen follows the mouse
 };
 
 struct ObjectDrag {
