@@ -15,6 +15,7 @@
 #include "render/labels.h"
 #include "render/list_context.h"
 #include "render/scene_renderer.h"
+#include "render/value_labels.h"
 
 namespace varn3d {
 
@@ -588,6 +589,18 @@ void FramePainter::OverlayPass() {
         glLineWidth(1);
         glColor4f(1, 0.5f, 0.5f, 0.3f);
         Rect(GL_LINE_LOOP, fs_.boxX1, y1, fs_.boxX2, y2);
+    }
+    if (!Selecting()) {
+        WindowSpace window(view_);
+        const ValueLabelScene scene{view_.Width,
+                                    view_.Height,
+                                    layer_,
+                                    view_.showAllLayers,
+                                    fs_.constructing ? t_.LastRow : 0,
+                                    r_.language_,
+                                    t_[1].Links[0],
+                                    t_[1].ColorB};
+        DrawValueLabels(t_, gl_, scene);
     }
     glEnable(GL_DEPTH_TEST);
 }

@@ -9,11 +9,12 @@
 namespace varn3d {
 
 OffscreenImage RenderOffscreen(ObjectTable& table, const KindRoutines* routines, int width,
-                               int height) {
+                               int height, Language language) {
     std::string error;
     const auto context = HeadlessContext::Create(width, height, error);
     if (!context) return {QImage(), error};
     SceneRenderer renderer(table);
+    renderer.SetLanguage(language);
     renderer.InitGL();
     renderer.Resize(width, height);
     renderer.ApplySceneSettings();

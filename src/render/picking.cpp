@@ -7,6 +7,7 @@
 #include "render/gl.h"
 #include "render/gl_setup.h"
 #include "render/scene_renderer.h"
+#include "render/value_labels.h"
 
 namespace varn3d {
 namespace {
@@ -82,6 +83,11 @@ PickResult SceneRenderer::PickAt(int x, int y) {
     }
     LoadProjection(view_);
     const HitChoice choice = ChooseHit(table_, HitNames(buffer, std::max(records, 0)));
+    if (choice.Row < 1) {
+        const int layer = std::clamp(table_.CurrentLayer, 0, kLayerCount - 1);
+        const int value = ValueLabelAt(table_, layer, view_.showAllLayers, x, y);
+        if (value > 0) return PickResult{value, {value}};
+    }
     return PickResult{choice.Row, choice.Rows};
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "camera/view_state.h"
+#include "document/language.h"
 #include "document/object_table.h"
 #include "document/scene_switches.h"
 #include "geometry/compute_context.h"
@@ -65,6 +66,9 @@ class SceneRenderer : public RecomputeListener {
     void SetClock(std::function<int64_t()> clock) { clock_ = std::move(clock); }
     int Fps() const { return fps_.Fps(); }
 
+    // The interface language of the texts the scene shows (value labels).
+    void SetLanguage(Language language) { language_ = language; }
+
   private:
     friend class FramePainter;
 
@@ -75,6 +79,7 @@ class SceneRenderer : public RecomputeListener {
     BitmapFont font_;
     FpsCounter fps_;
     std::function<int64_t()> clock_;
+    Language language_ = Language::Simplified;
 };
 
 }  // namespace varn3d
