@@ -2,9 +2,13 @@
 // events, with picks and projections from the renderer, and its cursors and hints shown.
 #pragma once
 
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <memory>
 
+#include "interact/calculation_editor.h"
 #include "interact/tool_commands.h"
 #include "interact/viewport_controller.h"
 #include "render/projection.h"
@@ -31,6 +35,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     void CancelTool();
     // Ends any tool for good, as before the page's table is replaced.
     void EndTool();
+    // Opens the calculation dialog on the calculation at `row`, or on a new one for 0.
+    void EditCalculation(int row) override;
 
   signals:
     // Objects were added or removed: the object list follows.
@@ -75,6 +81,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     ViewportController controller_;
     ToolActionGroup* toolButtons_;
     QTimer spin_;
+    std::unique_ptr<CalculationEditor> calculation_;  // the model of the open dialog
+    QPointer<QDialog> calculationDialog_;
 };
 
 }  // namespace varn3d

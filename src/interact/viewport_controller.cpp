@@ -161,7 +161,13 @@ bool ViewportController::Wheel(double delta, Modifiers mods) {
 }
 
 void ViewportController::DoubleClick(const PointerEvent& event) {
-    if (!event.Mods.Alt || OnObject(event.PickedRow)) return;
+    if (OnObject(event.PickedRow) && !tools_.State().constructing) {
+        const TmyObject& o = ctx_.Table[event.PickedRow];
+        if (o.Kind == Kind::Calculation && o.SubKind == CalculationSub::Calculator)
+            ctx_.Host.EditCalculation(event.PickedRow);
+        return;
+    }
+    if (!event.Mods.Alt) return;
     ctx_.View.viewPanX = ctx_.View.viewPanY = 0;
     ViewMoved();
     ctx_.Host.Refresh(true);
