@@ -119,6 +119,17 @@ TEST(CalculationEditor, EditingRefersOnlyToEarlierObjectsAndUndoesAsOneStep) {
     EXPECT_NE(later, row);
 }
 
+TEST(CalculationEditor, ADoubleClickOnACalculationOpensItsDialog) {
+    CalcScene scene;
+    CalculationEditor editor(scene.v.context, 0);
+    editor.SetFormula("d+1");
+    const int calculation = *editor.Confirm();
+    for (const int row : {calculation, 11, -1}) {
+        scene.v.controller.DoubleClick(PointerEvent{MouseButton::Left, 50, 105, {}, row, {}});
+    }
+    EXPECT_EQ(scene.v.host.EditedCalculations, std::vector<int>{calculation});
+}
+
 TEST(CalculationEditor, TheObjectMenuListsFourGroupsInOrder) {
     CalcScene scene;
     ObjectTable& t = scene.v.table;
