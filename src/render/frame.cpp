@@ -592,14 +592,14 @@ void FramePainter::OverlayPass() {
     }
     if (!Selecting()) {
         WindowSpace window(view_);
-        const ValueLabelScene scene{view_.Width,
-                                    view_.Height,
-                                    layer_,
-                                    view_.showAllLayers,
-                                    fs_.constructing ? t_.LastRow : 0,
-                                    r_.language_,
-                                    t_[1].Links[0],
-                                    t_[1].ColorB};
+        const ValueLabelScene scene{.Width = view_.Width,
+                                    .Height = view_.Height,
+                                    .Layer = layer_,
+                                    .ShowAll = view_.showAllLayers,
+                                    .BuildingRow = fs_.constructing ? t_.LastRow : 0,
+                                    .Lang = r_.language_,
+                                    .Background = t_[1].Links[0],
+                                    .Highlight = t_[1].ColorB};
         DrawValueLabels(t_, gl_, scene);
     }
     glEnable(GL_DEPTH_TEST);
