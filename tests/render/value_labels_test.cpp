@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ Document LoadCalculations() {
 struct LanguageCase {
     Language Lang;
     const char* Name;
+    friend void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class ValueLabelLanguage : public ::testing::TestWithParam<LanguageCase> {};
