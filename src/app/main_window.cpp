@@ -448,6 +448,7 @@ void MainWindow::ApplyLanguage() {
             action->setToolTip(Q(TipOfCaption(action->text().toStdString())));
     }
     view_->setCursor(ToolCursor(kDefaultCursor, language_));
+    view_->Renderer().SetLanguage(language_);
 }
 
 void MainWindow::SetLanguage(Language language) {

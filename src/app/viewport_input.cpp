@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/calculation_dialog.h"
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/text_dialog.h"
@@ -111,6 +112,13 @@ void ViewportInput::ConnectToolCommands() {
         const std::string name = action->objectName().toStdString();
         if (const auto command = ToolCommandOf(name)) ConnectTool(name, *command);
     }
+    if (QAction* action = window_.Action("men111")) {
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this] {
+            InContext([&] { controller_.Tools().ChooseSelectionArrow(); });
+            EditCalculation(0);
+        });
+    }
     for (const char* name : {"menSpin", "butSpin"}) {
         if (QAction* action = window_.Action(name)) {
             connect(action, &QAction::triggered, this, [this] {
@@ -119,6 +127,22 @@ void ViewportInput::ConnectToolCommands() {
             });
         }
     }
+}
+
+void ViewportInput::EditCalculation(int row) {
+    if (calculationDialog_) calculationDialog_->close();  // one dialog, one model
+    context_.Lang = window_.CurrentLanguage();
+    calculation_ = std::make_unique<CalculationEditor>(context_, row);
+    auto* dialog = new CalculationDialog(*calculation_, context_.Lang, &window_);
+    calculationDialog_ = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &CalculationDialog::ConfirmRequested, this, [this, dialog] {
+        InContext([&] { calculation_->Confirm(); });
+        MarkModified(window_.Doc());
+        emit ObjectListChanged();
+        dialog->accept();
+    });
+    dialog->show();
 }
 
 void ViewportInput::CancelTool() {

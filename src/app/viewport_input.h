@@ -2,10 +2,14 @@
 // events, with picks and projections from the renderer, and its cursors and hints shown.
 #pragma once
 
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
+#include "interact/calculation_editor.h"
 #include "interact/parameter_step.h"
 #include "interact/tool_commands.h"
 #include "interact/viewport_controller.h"
@@ -37,6 +41,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     // Runs a menu command on the page and the selection with the scene's context current,
     // so the rows it recomputes get their lists; then the window follows.
     void RunCommand(const std::function<void(InteractContext&, Selection&)>& command);
+    // Opens the calculation dialog on the calculation at `row`, or on a new one for 0.
+    void EditCalculation(int row) override;
 
   signals:
     // Objects were added or removed: the object list follows.
@@ -86,6 +92,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     ParameterStepper stepper_;
     ToolActionGroup* toolButtons_;
     QTimer spin_;
+    std::unique_ptr<CalculationEditor> calculation_;  // the model of the open dialog
+    QPointer<QDialog> calculationDialog_;
 };
 
 }  // namespace varn3d

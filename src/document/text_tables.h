@@ -28,12 +28,13 @@ enum class MessageId {
     DocumentNotFound,
     AskSave,
     AskDeletePage,
-    IsFolder
+    IsFolder,
+    FormulaObjects
 };
-inline constexpr std::array<std::string_view, 12> kMessageKeys = {
-    "ObjectLimit",      "CannotOpenFile", "CannotSaveFile",    "FileDamaged",
-    "PageLimit",        "PictureMissing", "PictureUnreadable", "PictureTooLarge",
-    "DocumentNotFound", "AskSave",        "AskDeletePage",     "IsFolder"};
+inline constexpr std::array<std::string_view, 13> kMessageKeys = {
+    "ObjectLimit",    "CannotOpenFile",    "CannotSaveFile",  "FileDamaged",      "PageLimit",
+    "PictureMissing", "PictureUnreadable", "PictureTooLarge", "DocumentNotFound", "AskSave",
+    "AskDeletePage",  "IsFolder",          "FormulaObjects"};
 
 enum class CaptionProperty { Caption, Hint, Item };
 

@@ -9,6 +9,7 @@
 #include "geometry/images.h"
 #include "geometry/intersections.h"
 #include "geometry/points.h"
+#include "geometry/polyline_lengths.h"
 #include "geometry/shapes.h"
 #include "geometry/tolerance.h"
 #include "geometry/vectors.h"
@@ -293,14 +294,6 @@ const CircleConstruction* ConstructionOf(int subKind) {
     return subKind >= 0 && subKind <= kSubKindCount ? kBySubKind[subKind] : nullptr;
 }
 
-void PolylineLengthsByChord(TPosType& v) {
-    double length = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i > 0) length += VecDist(v[i - 1], v[i]);
-        v[i].w = static_cast<float>(length);
-    }
-}
-
 void StraightImagePolyline(TmyObject& o, TPosType& v) {
     TPos u = VecCross(o.Param1, o.PlaneEq);
     VecNormalize(u);
@@ -332,7 +325,7 @@ void FullCirclePolyline(const TmyObject& o, TPosType& v) {
     for (int i = 0; i < n; ++i) v[i] = PointOnFullCircle(o, o.Size, i * step);
     v[n] = v[0];
     if (o.SubKind == CircleSub::PointNormal && o.Shape3 > 0) {
-        PolylineLengthsByChord(v);
+        ChordLengths(v);
         return;
     }
     for (int i = 0; i <= n; ++i) v[i].w = static_cast<float>(i * (2 * pi * std::abs(o.Size) / n));
@@ -349,7 +342,7 @@ void StraightArcPolyline(const ObjectTable& table, const TmyObject& o, TPosType&
         }
     }
     if (v.size() != 3) v = {p[0], p[1], p[2]};
-    PolylineLengthsByChord(v);
+    ChordLengths(v);
 }
 
 void SetJoinedBand(ObjectTable& table, int row) {

@@ -14,6 +14,7 @@
 #include "geometry/intersections.h"
 #include "geometry/lines.h"
 #include "geometry/points.h"
+#include "geometry/polyline_lengths.h"
 #include "geometry/shapes.h"
 #include "geometry/tolerance.h"
 #include "geometry/vectors.h"
@@ -382,12 +383,8 @@ bool FinishPatch(ObjectTable& table, int row) {
     o.RuleX.w = static_cast<float>(VecDist(o.RuleZ, o.RuleX));
     o.ColorNum() = static_cast<float>(VecDist(o.RuleX, o.RuleY));
     v.push_back(v[0]);
-    double length = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i > 0) length += VecDist(v[i - 1], v[i]);
-        v[i].w = static_cast<float>(length);
-    }
     table.RowJoin[row].assign(v.size(), true);
+    PolylineLengths(table, row);
     TLocaType& band = table.RowCurves[row];
     band.clear();
     if (HasBand(o)) {

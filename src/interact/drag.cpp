@@ -359,6 +359,21 @@ bool ChangeValue(InteractContext& ctx, const ObjectDrag& drag, const PointerEven
     }
 }
 
+// A value label moves from where it is drawn, which a saved place outside the window
+// is kept from; a locked one moves only with the right button, as labels do.
+ObjectDrag BeginPlaceDrag(InteractContext& ctx, ObjectDrag& drag, int target,
+                          const PointerEvent& press) {
+    const TmyObject& o = ctx.Table[target];
+    if (press.Button == MouseButton::Left && o.Locked) return ObjectDrag{};
+    drag.Target = target;
+    drag.Mode = DragMode::ScreenPlace;
+    const bool drawn = o.TagPixW > 0;
+    drag.Start[0] = drawn ? float(o.TagScreenX) : o.Pos.x;
+    drag.Start[1] = drawn ? float(o.TagScreenY) : o.Pos.y;
+    PrepareSnapshot(ctx, drag, target, {.Single = true});
+    return drag;
+}
+
 }  // namespace
 
 ObjectDrag BeginObjectDrag(InteractContext& ctx, const Selection& selection, int row,
@@ -372,6 +387,7 @@ ObjectDrag BeginObjectDrag(InteractContext& ctx, const Selection& selection, int
     const bool member = pressed.SubKind == SubKind::Generated &&
                         (pressed.Kind == Kind::Point || pressed.Kind == Kind::Line);
     const int target = member && table.IsRow(pressed.Parents[0]) ? pressed.Parents[0] : row;
+    if (table[target].Kind == Kind::Calculation) return BeginPlaceDrag(ctx, drag, target, press);
     // The axes keep their computed label place.
     if (press.Button == MouseButton::Right && !AxisRow(target)) {
         drag.Target = target;
@@ -413,6 +429,10 @@ bool ContinueObjectDrag(InteractContext& ctx, const ObjectDrag& drag, const Poin
             for (const DragAnchor& a : drag.Anchors) {
                 MoveText(ctx.Table, a.Row, a.Screen, event.X - drag.PressX, event.Y - drag.PressY);
             }
+            return true;
+        case DragMode::ScreenPlace:
+            o.Pos.x = drag.Start[0] + float(event.X - drag.PressX);
+            o.Pos.y = drag.Start[1] + float(event.Y - drag.PressY);
             return true;
         case DragMode::Points: {
             const int lowest =

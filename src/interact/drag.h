@@ -33,6 +33,7 @@ enum class DragMode {
     Radius,        // Shift on a circle by centre
     ArcSweep,      // Shift on an arc by angle
     Screen,        // texts and pictures: their place on screen
+    ScreenPlace,   // a value label: its place on the screen follows the mouse
 };
 
 struct ObjectDrag {

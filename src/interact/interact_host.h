@@ -56,6 +56,8 @@ class InteractHost {
     virtual void ViewChanged() {}
     // An axis changed its lengths: the scene lists (axes, grid, ticks) follow.
     virtual void SceneRowsChanged() {}
+    // The calculation at `row` was double-clicked: its dialog opens.
+    virtual void EditCalculation(int /*row*/) {}
 };
 
 }  // namespace varn3d

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "computed/value_placement.h"
 #include "document/append.h"
 #include "document/scene_switches.h"
 #include "geometry/recompute.h"
@@ -115,6 +116,7 @@ bool ToolMachine::StartTool(int tag, int value, bool fromMenu) {
         return false;
     }
     ApplyToolInitials(ctx_.Table[*row], *decoded);
+    if (decoded->Kind == Kind::Calculation) StartValueObject(ctx_.Table, *row);
     ctx_.Table[0].Pos = TPos{};
     state_ = ToolState{.toolKind = decoded->Kind,
                        .toolSubtype = decoded->SubKind,

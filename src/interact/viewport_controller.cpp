@@ -162,10 +162,13 @@ bool ViewportController::Wheel(double delta, Modifiers mods) {
 
 void ViewportController::DoubleClick(const PointerEvent& event) {
     if (OnObject(event.PickedRow) && !tools_.State().constructing) {
-        TmyObject& o = ctx_.Table[event.PickedRow];
-        if (o.Kind != Kind::Text || o.SubKind != TextSub::Text) return;
-        ctx_.Table.CurrentRow = event.PickedRow;
-        ctx_.Host.EditText(event.PickedRow);
+        const TmyObject& o = ctx_.Table[event.PickedRow];
+        if (o.Kind == Kind::Text && o.SubKind == TextSub::Text) {
+            ctx_.Table.CurrentRow = event.PickedRow;
+            ctx_.Host.EditText(event.PickedRow);
+        } else if (o.Kind == Kind::Calculation && o.SubKind == CalculationSub::Calculator) {
+            ctx_.Host.EditCalculation(event.PickedRow);
+        }
         return;
     }
     if (!event.Mods.Alt || OnObject(event.PickedRow)) return;

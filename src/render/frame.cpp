@@ -17,6 +17,7 @@
 #include "render/list_context.h"
 #include "render/scene_renderer.h"
 #include "render/text_overlay.h"
+#include "render/value_labels.h"
 
 namespace varn3d {
 
@@ -596,7 +597,19 @@ void FramePainter::OverlayPass() {
         glColor4f(1, 0.5f, 0.5f, 0.3f);
         Rect(GL_LINE_LOOP, fs_.boxX1, y1, fs_.boxX2, y2);
     }
-    if (!Selecting()) DrawTextObjects(t_, gl_, view_, layer_);
+    if (!Selecting()) {
+        DrawTextObjects(t_, gl_, view_, layer_);
+        WindowSpace window(view_);
+        const ValueLabelScene scene{.Width = view_.Width,
+                                    .Height = view_.Height,
+                                    .Layer = layer_,
+                                    .ShowAll = view_.showAllLayers,
+                                    .BuildingRow = fs_.constructing ? t_.LastRow : 0,
+                                    .Lang = r_.language_,
+                                    .Background = t_[1].Links[0],
+                                    .Highlight = t_[1].ColorB};
+        DrawValueLabels(t_, gl_, scene);
+    }
     glEnable(GL_DEPTH_TEST);
 }
 

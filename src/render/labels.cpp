@@ -51,15 +51,21 @@ int32_t LabelColor(int32_t tagColor, int32_t background) {
 }
 
 QImage RenderLabelImage(const TmyObject& object, int row, int32_t background) {
-    const LabelText text = LabelTextOf(object, row);
+    return RenderScriptedImage(object, LabelTextOf(object, row), {}, background);
+}
+
+QImage RenderScriptedImage(const TmyObject& object, const LabelText& text, const std::string& tail,
+                           int32_t background) {
     const QFont font = LabelFont(object, 1, false);
     QFont scriptFont = LabelFont(object, 1, false);
     scriptFont.setPixelSize(PixelSize(std::trunc(0.7 * (object.TagSize > 0 ? object.TagSize : 9))));
     const QFontMetrics metrics(font), scriptMetrics(scriptFont);
     const QString name = QString::fromStdString(text.Name);
     const QString script = QString::fromStdString(text.Script);
+    const QString after = QString::fromStdString(tail);
     const int nameWidth = metrics.horizontalAdvance(name);
-    const int width = nameWidth + scriptMetrics.horizontalAdvance(script) + 4;
+    const int scriptWidth = scriptMetrics.horizontalAdvance(script);
+    const int width = nameWidth + scriptWidth + metrics.horizontalAdvance(after) + 4;
     const int height = std::max(1, int(std::trunc(1.1 * metrics.height())));
     QImage image(std::max(width, 1), height, QImage::Format_RGB888);
     image.fill(ToQColor(background));
@@ -72,6 +78,10 @@ QImage RenderLabelImage(const TmyObject& object, int row, int32_t background) {
         const int baseline =
             text.Superscript ? scriptMetrics.ascent() : height - scriptMetrics.descent();
         painter.drawText(nameWidth, baseline, script);
+    }
+    if (!after.isEmpty()) {
+        painter.setFont(font);
+        painter.drawText(nameWidth + scriptWidth, metrics.ascent(), after);
     }
     return image;
 }

@@ -29,6 +29,11 @@ int32_t LabelColor(int32_t tagColor, int32_t background);
 // The label drawn on the background colour (which the colour key removes later).
 QImage RenderLabelImage(const TmyObject& object, int row, int32_t background);
 
+// A name with its script, then `tail` in the full font, in the object's label font and
+// colour on the background colour.
+QImage RenderScriptedImage(const TmyObject& object, const LabelText& text, const std::string& tail,
+                           int32_t background);
+
 // Makes or remakes the row's label texture when its text, font, colour or the
 // background changed since it was last made.
 void EnsureLabelTexture(ObjectTable& table, int row, GlObjects& gl, int32_t background);

@@ -8,6 +8,7 @@
 #include "render/gl.h"
 #include "render/gl_setup.h"
 #include "render/scene_renderer.h"
+#include "render/value_labels.h"
 
 namespace varn3d {
 namespace {
@@ -83,10 +84,15 @@ PickResult SceneRenderer::PickAt(int x, int y) {
     }
     LoadProjection(view_);
     const HitChoice choice = ChooseHit(table_, HitNames(buffer, std::max(records, 0)));
-    if (choice.Row >= 0) return PickResult{choice.Row, choice.Rows};
-    // Texts and pictures are no part of the selection frame: their drawn rectangles count.
+    if (choice.Row >= 1) return PickResult{choice.Row, choice.Rows};
+    // Value labels, texts and pictures are no part of the selection frame: their drawn
+    // rectangles count.
+    const int layer = std::clamp(table_.CurrentLayer, 0, kLayerCount - 1);
+    const int value = ValueLabelAt(table_, layer, view_.showAllLayers, x, y);
+    if (value > 0) return PickResult{value, {value}};
     const int text = TextAt(table_, table_.CurrentLayer, view_.showAllLayers, x, y);
-    return PickResult{text, text >= 0 ? std::vector<int>{text} : std::vector<int>{}};
+    if (text >= 0) return PickResult{text, {text}};
+    return PickResult{choice.Row, choice.Rows};
 }
 
 }  // namespace varn3d

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "camera/view_state.h"
+#include "document/language.h"
 #include "document/object_table.h"
 #include "document/scene_switches.h"
 #include "geometry/compute_context.h"
@@ -75,6 +76,9 @@ class SceneRenderer : public RecomputeListener, public GenerationSink {
     void SetClock(std::function<int64_t()> clock) { clock_ = std::move(clock); }
     int Fps() const { return fps_.Fps(); }
 
+    // The interface language of the texts the scene shows (value labels).
+    void SetLanguage(Language language) { language_ = language; }
+
   private:
     friend class FramePainter;
 
@@ -86,6 +90,7 @@ class SceneRenderer : public RecomputeListener, public GenerationSink {
     FpsCounter fps_;
     PictureSource pictures_;
     std::function<int64_t()> clock_;
+    Language language_ = Language::Simplified;
 };
 
 }  // namespace varn3d

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -35,6 +36,7 @@
 #include "computed/parameters.h"
 #include "document/history.h"
 #include "document/kinds.h"
+#include "geometry/numeric.h"
 #include "geometry/recompute.h"
 #include "geometry/vectors.h"
 #include "interact/tool_commands.h"
@@ -799,6 +801,117 @@ TEST_F(InteractWindow, ASliderDrivesARotationAndUndoTurnsItBack) {
     EXPECT_FLOAT_EQ(t[parameter].Size, 0);
     EXPECT_NEAR(t[image].Pos.x, 2, 1e-4);
     EXPECT_NEAR(t[image].Pos.y, 0, 1e-4);
+// Two free points and the distance between them, measured with the tool; the rows of the
+// points and of the distance.
+struct Measured {
+    int A = 0, B = 0, Distance = 0;
+};
+
+class ValueWindow : public InteractWindow {
+  protected:
+    Measured MeasureDistance() {
+        const QPoint c = Centre();
+        window_->Action("men11")->trigger();
+        Click(c + QPoint(-120, -50));
+        Click(c + QPoint(120, -50));
+        Escape();
+        Measured m{Table().LastRow - 1, Table().LastRow, Table().LastRow + 1};
+        window_->Action("menSize05")->trigger();
+        Click(Mouse(Table()[m.A].Pos));
+        Click(Mouse(Table()[m.B].Pos));
+        Escape();
+        Redraw();
+        return m;
+    }
+    void Redraw() {
+        view_->update();
+        QTest::qWait(50);
+    }
+    // The text of the value label as last drawn.
+    std::string DrawnLabel(int row) { return view_->Renderer().Gl()[row].LabelKey; }
+    QPoint LabelSpot(int row) {
+        const TmyObject& o = Table()[row];
+        const qreal ratio = view_->devicePixelRatioF();
+        return QPoint(int((o.TagScreenX + 5) / ratio), int((o.TagScreenY + 5) / ratio));
+    }
+};
+
+TEST_F(ValueWindow, AMeasuredDistanceFollowsADraggedPointAndItsLabelMoves) {
+    const Measured m = MeasureDistance();
+    ASSERT_EQ(Table().LastRow, m.Distance);
+    const TmyObject& d = Table()[m.Distance];
+    ASSERT_EQ(d.Kind, Kind::Calculation);
+    ASSERT_EQ(d.SubKind, CalculationSub::Distance);
+    EXPECT_EQ(d.Parents[0], m.A);
+    EXPECT_EQ(d.Parents[1], m.B);
+    EXPECT_NEAR(d.Size, VecDist(Table()[m.A].Pos, Table()[m.B].Pos), 1e-5);
+    ASSERT_GT(d.TagPixW, 0) << "the label is drawn";
+    const std::string before = DrawnLabel(m.Distance);
+    EXPECT_NE(before.find(" = " + FloatText(d.Size, d.Style)), std::string::npos) << before;
+
+    // Drag the second point up: the value and the drawn label follow.
+    const float oldValue = d.Size;
+    DragFrom(Mouse(Table()[m.B].Pos), QPoint(0, -90));
+    Redraw();
+    EXPECT_GT(d.Size, oldValue + 0.5);
+    EXPECT_NEAR(d.Size, VecDist(Table()[m.A].Pos, Table()[m.B].Pos), 1e-5);
+    EXPECT_NE(DrawnLabel(m.Distance), before);
+    EXPECT_NE(DrawnLabel(m.Distance).find(" = " + FloatText(d.Size, d.Style)), std::string::npos);
+
+    // The label itself moves with the mouse, and back with one undo.
+    const TPos place = d.Pos;
+    DragFrom(LabelSpot(m.Distance), QPoint(40, 30));
+    const qreal ratio = view_->devicePixelRatioF();
+    EXPECT_NEAR(d.Pos.x, place.x + 40 * ratio, 1);
+    EXPECT_NEAR(d.Pos.y, place.y + 30 * ratio, 1);
+    Undo();
+    EXPECT_EQ(Table()[m.Distance].Pos.x, place.x);
+    EXPECT_EQ(Table()[m.Distance].Pos.y, place.y);
+}
+
+TEST_F(ValueWindow, ACalculationIsBuiltThroughTheDialog) {
+    const Measured m = MeasureDistance();
+    const std::string name = Table()[m.Distance].Tag;
+    window_->Action("men111")->trigger();
+    auto* formula = window_->findChild<QLineEdit*>("memExpr");
+    ASSERT_NE(formula, nullptr);
+    auto* ok = window_->findChild<QPushButton*>("butOK");
+    auto* result = window_->findChild<QLabel*>("pnlResult");
+    auto* message = window_->findChild<QLabel*>("labMessage");
+    EXPECT_FALSE(ok->isEnabled());
+
+    // The object menu names the distance; the keypad adds the rest.
+    auto* objects = window_->findChild<QMenu*>("popObj");
+    ASSERT_NE(objects, nullptr);
+    ASSERT_FALSE(objects->actions().isEmpty());
+    objects->actions().back()->trigger();
+    EXPECT_EQ(formula->text().toStdString(), name);
+    QTest::mouseClick(window_->findChild<QPushButton*>("butCalc13"), Qt::LeftButton);  // *
+    QTest::mouseClick(window_->findChild<QPushButton*>("butCalc12"), Qt::LeftButton);  // -
+    EXPECT_FALSE(ok->isEnabled()) << "a formula ending in an operator does not compile";
+    EXPECT_FALSE(message->text().isEmpty());
+    EXPECT_EQ(result->text(), "?");
+    QTest::mouseClick(window_->findChild<QPushButton*>("butCalc99"), Qt::LeftButton);  // delete
+    QTest::mouseClick(window_->findChild<QPushButton*>("butCalc2"), Qt::LeftButton);
+    EXPECT_EQ(formula->text().toStdString(), name + "*2");
+    ASSERT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(message->text().isEmpty());
+    const float distance = Table()[m.Distance].Size;
+    QTest::mouseClick(ok, Qt::LeftButton);
+
+    const int row = m.Distance + 1;
+    ASSERT_EQ(Table().LastRow, row);
+    const TmyObject& calc = Table()[row];
+    EXPECT_EQ(calc.Kind, Kind::Calculation);
+    EXPECT_EQ(calc.SubKind, CalculationSub::Calculator);
+    EXPECT_EQ(calc.Strs[0], name + "*2");
+    EXPECT_EQ(calc.Strs[1], "a*2");
+    EXPECT_EQ(calc.Parents[0], m.Distance);
+    EXPECT_NEAR(calc.Size, 2 * distance, 1e-4);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window_->findChild<QLineEdit*>("memExpr") == nullptr; }, 2000));
+    Undo();
+    EXPECT_FALSE(Table()[row].Alive() && row <= Table().LastRow);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ class RecordingHost : public InteractHost {
     void ToolReleased() override { ++Releases; }
     void SceneRowsChanged() override { ++SceneChanges; }
     void EditText(int row) override { TextEditors.push_back(row); }
+    void EditCalculation(int row) override { EditedCalculations.push_back(row); }
 
     std::vector<std::string> Hints;
     bool HintShown = true;
@@ -64,6 +65,7 @@ class RecordingHost : public InteractHost {
     int Releases = 0;
     int SceneChanges = 0;
     std::vector<int> TextEditors;  // the rows whose text editor was asked for
+    std::vector<int> EditedCalculations;
 };
 
 template <class Services = TopView>

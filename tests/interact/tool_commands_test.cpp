@@ -19,6 +19,8 @@ TEST(ToolCommandOf, PlainAndValuedItemsOnly) {
         {"menPoly99", ToolCommand{46, 99}},
         {"menPoly0", ToolCommand{46, 0}},
         {"men26_2", ToolCommand{26, 0}},
+        {"menSize05", ToolCommand{113, 5}},
+        {"menSize17", ToolCommand{113, 17}},
         {"men", std::nullopt},
         {"menNew", std::nullopt},
         {"men-21", std::nullopt},
