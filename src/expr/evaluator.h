@@ -69,6 +69,8 @@ class ExprEvaluator {
         return value;
     }
 
+    // Whether the program reads any of its three variables: one that does not is constant.
+    bool ReadsAnyVariable() const { return reads_[0] || reads_[1] || reads_[2]; }
     bool DivisionFault() const { return faults_.Division; }
     bool DomainFault() const { return faults_.Domain; }
     int CurrentStep() const { return currentStep_; }
