@@ -39,8 +39,9 @@ struct ImplicitGrid {
     std::vector<double> Values;
     std::vector<uint8_t> Valid;
 
+    // k runs fastest, as the cells are visited.
     size_t Index(int i, int j, int k) const {
-        return (size_t(k) * size_t(B.N[1] + 1) + size_t(j)) * size_t(B.N[0] + 1) + size_t(i);
+        return (size_t(i) * size_t(B.N[1] + 1) + size_t(j)) * size_t(B.N[2] + 1) + size_t(k);
     }
     double Variable(int axis, int n) const { return B.Lo[axis] + n * B.D[axis]; }
 };
@@ -75,28 +76,26 @@ TPos GridPoint(const ImplicitGrid& g, int i, int j, int k) {
 }
 
 void SampleSlabs(ImplicitGrid& g, const std::string& text, const ParameterValues& parameters,
-                 int kBegin, int kEnd) {
+                 int iBegin, int iEnd) {
     static const char* const kPrefix[3] = {"", "#6", "#7"};
     TExpress expr;
     CompileFormula(expr, kPrefix[g.Style], text, parameters);
-    const int nx = g.B.N[0] + 1;
-    const auto length = static_cast<size_t>(nx);
-    std::vector<long double> us(length), values(length);
-    std::vector<uint8_t> valid(length);
-    for (int i = 0; i < nx; ++i) us[size_t(i)] = g.Variable(0, i);
+    const int nz = g.B.N[2] + 1;
+    const auto length = static_cast<size_t>(nz);
+    std::vector<long double> ws(length), values(length);
+    for (int k = 0; k < nz; ++k) ws[size_t(k)] = g.Variable(2, k);
     SampleRow row;
-    row.Count = size_t(nx);
-    row.Runs[0] = us;
-    for (int k = kBegin; k < kEnd; ++k) {
-        row.Fixed[2] = g.Variable(2, k);
+    row.Count = length;
+    row.Runs[2] = ws;
+    for (int i = iBegin; i < iEnd; ++i) {
+        row.Fixed[0] = g.Variable(0, i);
         for (int j = 0; j <= g.B.N[1]; ++j) {
             row.Fixed[1] = g.Variable(1, j);
-            EvaluateRow(expr, row, values, valid);
-            const size_t at = g.Index(0, j, k);
-            for (int i = 0; i < nx; ++i) {
-                const double v = double(values[size_t(i)]);
-                g.Values[at + size_t(i)] = IsTiny(v) ? 0 : v;
-                g.Valid[at + size_t(i)] = valid[size_t(i)];
+            const size_t at = g.Index(i, j, 0);
+            EvaluateRow(expr, row, values, {g.Valid.data() + at, length});
+            for (size_t k = 0; k < length; ++k) {
+                const double v = double(values[k]);
+                g.Values[at + k] = IsTiny(v) ? 0 : v;
             }
         }
     }
@@ -114,8 +113,8 @@ double Difference(const ImplicitGrid& g, size_t at, size_t stride, int n, int co
 
 TPos GridNormal(const ImplicitGrid& g, int i, int j, int k, const TPos& position) {
     const size_t at = g.Index(i, j, k);
-    const size_t strides[3] = {1, size_t(g.B.N[0] + 1),
-                               size_t(g.B.N[0] + 1) * size_t(g.B.N[1] + 1)};
+    const size_t strides[3] = {size_t(g.B.N[1] + 1) * size_t(g.B.N[2] + 1), size_t(g.B.N[2] + 1),
+                               1};
     const int n[3] = {i, j, k};
     double diff[3], factor[3];
     for (int a = 0; a < 3; ++a) {
@@ -140,7 +139,12 @@ struct CellCorner {
 
 class CubeMarcher {
   public:
-    CubeMarcher(const ImplicitGrid& g, bool flip) : g_(g), flip_(flip) {}
+    CubeMarcher(const ImplicitGrid& g, bool flip) : g_(g), flip_(flip) {
+        for (int c = 0; c < 8; ++c) {
+            const auto& o = kCubeCornerOffset[c];
+            offset_[c] = g.Index(o[0], o[1], o[2]);
+        }
+    }
 
     // The triangles of cells i in [iBegin, iEnd), every j and k, k fastest.
     std::vector<Triangle> March(int iBegin, int iEnd) {
@@ -158,16 +162,18 @@ class CubeMarcher {
   private:
     // False once the store is full.
     bool Cell(int i, int j, int k, std::vector<Triangle>& out) {
+        const size_t base = g_.Index(i, j, k);
         int index = 0;
-        size_t at[8];
+        bool valid = true;
         for (int c = 0; c < 8; ++c) {
-            const auto& o = kCubeCornerOffset[c];
-            at[c] = g_.Index(i + o[0], j + o[1], k + o[2]);
-            if (!g_.Valid[at[c]]) return true;  // a failed sample lies on no surface
-            if (g_.Values[at[c]] < 0) index |= 1 << c;
+            valid = valid && g_.Valid[base + offset_[c]];
+            index |= int(g_.Values[base + offset_[c]] < 0) << c;
         }
         const CubeTriangles& cell = kCubeTriangleTable[size_t(index)];
-        if (cell.Count == 0) return true;
+        // A failed sample lies on no surface.
+        if (cell.Count == 0 || !valid) return true;
+        size_t at[8];
+        for (int c = 0; c < 8; ++c) at[c] = base + offset_[c];
         CellCorner corner[8];
         for (int c = 0; c < 8; ++c) {
             const auto& o = kCubeCornerOffset[c];
@@ -199,6 +205,7 @@ class CubeMarcher {
 
     const ImplicitGrid& g_;
     bool flip_;
+    size_t offset_[8];  // of each corner from corner 0 in the grid
 };
 
 std::vector<Triangle> Triangulate(const ImplicitGrid& g, bool flip) {
@@ -256,11 +263,11 @@ void ComputeImplicitSurface(ComputeContext& context, int row, bool listsOnly) {
     ImplicitGrid g;
     g.B = *box;
     g.Style = o.Style == kSpherical || o.Style == kCylindrical ? o.Style : kRectangular;
-    const size_t count = g.Index(0, 0, g.B.N[2] + 1);
+    const size_t count = g.Index(g.B.N[0] + 1, 0, 0);
     g.Values.resize(count);
     g.Valid.resize(count);
-    const int slabs = g.B.N[2] + 1;
-    RunInTwoHalves(slabs, kWorthTwoThreads / ((g.B.N[0] + 1) * (g.B.N[1] + 1)) + 1,
+    const int slabs = g.B.N[0] + 1;
+    RunInTwoHalves(slabs, kWorthTwoThreads / ((g.B.N[1] + 1) * (g.B.N[2] + 1)) + 1,
                    [&](int begin, int end, int) {
                        if (begin < end) SampleSlabs(g, o.Strs[2], *parameters, begin, end);
                    });

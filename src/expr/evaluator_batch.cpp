@@ -33,35 +33,43 @@ struct Column {
     X(Add) X(Subtract) X(Multiply) X(Divide) X(IntegerPower) X(Power) X(Max) X(Min) X(Rn) \
     X(Arg) X(Rad) X(Rm) X(Less) X(Equal) X(LessE) X(NotE)
 // clang-format on
-#define VARN3D_LOOP(code, a, b)                                     \
-    for (size_t i = 0; i < n; ++i) {                                \
-        top[i] = Apply<OpCode::code>(a, b, faults_, random_);       \
-        if (CanFault(OpCode::code) && faults_.Any()) [[unlikely]] { \
-            bad[i] = 1;                                             \
-            faults_ = {};                                           \
-        }                                                           \
-    }                                                               \
+// An operation whose operands are the same for every sample is computed once, and the
+// top of the stack then holds that one value for the whole batch.
+#define VARN3D_LOOP(code, a, b, uniform)                                \
+    {                                                                   \
+        const size_t m = (uniform) ? 1 : n;                             \
+        for (size_t i = 0; i < m; ++i) {                                \
+            top[i] = Apply<OpCode::code>(a, b, faults_, random_);       \
+            if (CanFault(OpCode::code) && faults_.Any()) [[unlikely]] { \
+                std::fill_n(bad + i, m == 1 ? n : 1, uint8_t{1});       \
+                faults_ = {};                                           \
+            }                                                           \
+        }                                                               \
+        topUniform = m == 1;                                            \
+    }                                                                   \
     break;
-#define VARN3D_CASE(form, code, a, b)   \
-    case Key(Form::form, OpCode::code): \
-        VARN3D_LOOP(code, a, b)
-#define VARN3D_PUSHING_CASE(form, code, a, b)               \
-    case Key(Form::form, OpCode::code):                     \
-        std::copy(top, top + n, stack + kBatchSize * sp++); \
-        VARN3D_LOOP(code, a, b)
-#define VARN3D_UNARY_CASES(code)              \
-    VARN3D_CASE(Unary, code, top[i], 0)       \
-    VARN3D_PUSHING_CASE(PC, code, cell[i], 0) \
-    VARN3D_CASE(C, code, cell[i], 0)
-#define VARN3D_BINARY_CASES(code)                             \
-    VARN3D_CASE(TC, code, top[i], cell[i])                    \
-    VARN3D_CASE(CT, code, cell[i], top[i])                    \
-    case Key(Form::ST, OpCode::code):                         \
-        --sp;                                                 \
-        VARN3D_LOOP(code, stack[kBatchSize * sp + i], top[i]) \
-        VARN3D_PUSHING_CASE(PCD, code, cell[i], cell2[i])     \
-        VARN3D_CASE(CD, code, cell[i], cell2[i])              \
-        VARN3D_CASE(TK, code, top[i], SmallPower(cell[i], p->Cell2))
+#define VARN3D_CASE(form, code, a, b, uniform) \
+    case Key(Form::form, OpCode::code):        \
+        VARN3D_LOOP(code, a, b, uniform)
+#define VARN3D_PUSHING_CASE(form, code, a, b, uniform) \
+    case Key(Form::form, OpCode::code):                \
+        push();                                        \
+        VARN3D_LOOP(code, a, b, uniform)
+#define VARN3D_UNARY_CASES(code)                            \
+    VARN3D_CASE(Unary, code, t[i], 0, !t.Stride)            \
+    VARN3D_PUSHING_CASE(PC, code, cell[i], 0, !cell.Stride) \
+    VARN3D_CASE(C, code, cell[i], 0, !cell.Stride)
+#define VARN3D_BINARY_CASES(code)                                                        \
+    VARN3D_CASE(TC, code, t[i], cell[i], !t.Stride && !cell.Stride)                      \
+    VARN3D_CASE(CT, code, cell[i], t[i], !t.Stride && !cell.Stride)                      \
+    case Key(Form::ST, OpCode::code): {                                                  \
+        --sp;                                                                            \
+        const Column below{stack + kBatchSize * sp, stackUniform[sp] ? 0u : 1u};         \
+        VARN3D_LOOP(code, below[i], t[i], !below.Stride && !t.Stride)                    \
+    }                                                                                    \
+        VARN3D_PUSHING_CASE(PCD, code, cell[i], cell2[i], !cell.Stride && !cell2.Stride) \
+        VARN3D_CASE(CD, code, cell[i], cell2[i], !cell.Stride && !cell2.Stride)          \
+        VARN3D_CASE(TK, code, t[i], SmallPower(cell[i], p->Cell2), !t.Stride && !cell.Stride)
 
 void ExprEvaluator::ExecuteBatch(const std::array<const long double*, 3>& runs, size_t n,
                                  uint8_t* bad) {
@@ -72,19 +80,31 @@ void ExprEvaluator::ExecuteBatch(const std::array<const long double*, 3>& runs, 
     };
     long double* const top = batchTop_.data();
     long double* const stack = batchStack_.data();
+    bool topUniform = true;
+    bool stackUniform[kStackSize];
     int sp = 0;
+    const auto push = [&] {
+        std::copy_n(top, topUniform ? 1 : n, stack + kBatchSize * sp);
+        stackUniform[sp++] = topUniform;
+    };
     for (const EvalInstr* p = fast_.data();; ++p) {
         const Column cell = column(p->Cell);
         const Column cell2 = column(p->Cell2 < cells_.size() ? p->Cell2 : 0);
+        // A loop that writes the top reads a uniform top from this copy.
+        const long double topValue = top[0];
+        const Column t = topUniform ? Column{&topValue, 0} : Column{top, 1};
         switch (p->Key) {
             case Key(Form::Set):
-                for (size_t i = 0; i < n; ++i) top[i] = cell[i];
+                std::copy_n(cell.At, cell.Stride ? n : 1, top);
+                topUniform = !cell.Stride;
                 break;
             case Key(Form::Push):
-                std::copy(top, top + n, stack + kBatchSize * sp++);
-                for (size_t i = 0; i < n; ++i) top[i] = cell[i];
+                push();
+                std::copy_n(cell.At, cell.Stride ? n : 1, top);
+                topUniform = !cell.Stride;
                 break;
             case Key(Form::End):
+                if (topUniform) std::fill_n(top, n, top[0]);
                 return;
                 VARN3D_UNARY_CODES(VARN3D_UNARY_CASES)
                 VARN3D_BINARY_CODES(VARN3D_BINARY_CASES)

@@ -41,18 +41,19 @@ TEST(BatchEvaluation, MatchesOneEvaluationPerSample) {
         TExpress batch, single;
         batch.SetExpression(text);
         single.SetExpression(text);
-        for (const bool bothRun : {false, true}) {
+        // x runs, both run, or only y runs with x held where some formulas fault.
+        for (const int runs : {1, 3, 2}) {
             SampleRow row;
             row.Count = xs.size();
-            row.Runs[0] = xs;
-            if (bothRun) row.Runs[1] = ys;
+            if (runs & 1) row.Runs[0] = xs;
+            if (runs & 2) row.Runs[1] = ys;
             row.Fixed = {0, 0.5L, 0.25L};
             std::vector<long double> out(xs.size());
             std::vector<uint8_t> valid(xs.size());
             EvaluateRow(batch, row, out, valid);
             for (size_t i = 0; i < xs.size(); ++i) {
-                const long double y = bothRun ? ys[i] : 0.5L;
-                const long double v = single.Evaluate(xs[i], y, 0.25L);
+                const long double x = runs & 1 ? xs[i] : 0, y = runs & 2 ? ys[i] : 0.5L;
+                const long double v = single.Evaluate(x, y, 0.25L);
                 const bool ok =
                     !single.DivisionFault() && !single.DomainFault() && std::isfinite(v);
                 ASSERT_TRUE(SameBits(out[i], v)) << text << " at " << i;
