@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "computed/function_inputs.h"
+#include "computed/two_halves.h"
 #include "expr/batch_evaluation.h"
 #include "geometry/vectors.h"
 
 namespace varn3d {
 namespace {
+
+constexpr int kWorthTwoThreads = 32 * 1024;
 
 bool FinitePoint(const TPos& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
@@ -22,22 +25,35 @@ struct FormulaSamples {
     long double AtOrigin = 0;
 };
 
-FormulaSamples SampleFormula(TExpress& expr, const std::vector<long double>& us,
+// Large grids are sampled in two halves of rows on two threads, each with its own copy of
+// the formula; every value lands in its own place, so the result is that of one thread.
+FormulaSamples SampleFormula(const char* prefix, const std::string& text,
+                             const ParameterValues& parameters, const std::vector<long double>& us,
                              const std::vector<long double>& vs) {
     FormulaSamples s;
     const size_t rowLength = us.size();
     s.Values.resize(rowLength * vs.size());
     s.Valid.resize(s.Values.size());
-    s.Constant = expr.IsConstant();
-    s.AtOrigin = expr.Evaluate(0, 0, 0);
-    SampleRow row;
-    row.Count = rowLength;
-    row.Runs[0] = us;
-    for (size_t j = 0; j < vs.size(); ++j) {
-        row.Fixed[1] = vs[j];
-        EvaluateRow(expr, row, {s.Values.data() + j * rowLength, rowLength},
-                    {s.Valid.data() + j * rowLength, rowLength});
+    {
+        TExpress expr;
+        CompileFormula(expr, prefix, text, parameters);
+        s.Constant = expr.IsConstant();
+        s.AtOrigin = expr.Evaluate(0, 0, 0);
     }
+    RunInTwoHalves(int(vs.size()), kWorthTwoThreads / int(rowLength) + 1,
+                   [&](int begin, int end, int) {
+                       if (begin == end) return;
+                       TExpress expr;
+                       CompileFormula(expr, prefix, text, parameters);
+                       SampleRow row;
+                       row.Count = rowLength;
+                       row.Runs[0] = us;
+                       for (size_t j = size_t(begin); j < size_t(end); ++j) {
+                           row.Fixed[1] = vs[j];
+                           EvaluateRow(expr, row, {s.Values.data() + j * rowLength, rowLength},
+                                       {s.Valid.data() + j * rowLength, rowLength});
+                       }
+                   });
     return s;
 }
 
@@ -62,9 +78,7 @@ SampledGrid SampleGrid(const TmyObject& o, const FunctionForm& form,
 
     std::vector<FormulaSamples> formulas;
     for (int slot = form.Parametric ? 0 : form.Formula; slot <= form.Formula; ++slot) {
-        TExpress expr;
-        CompileFormula(expr, form.Prefix, o.Strs[size_t(slot)], parameters);
-        formulas.push_back(SampleFormula(expr, us, vs));
+        formulas.push_back(SampleFormula(form.Prefix, o.Strs[size_t(slot)], parameters, us, vs));
     }
     if (form.Parametric && formulas[0].Constant && formulas[1].Constant && formulas[2].Constant) {
         grid.Constant = MakeVec(double(formulas[0].AtOrigin), double(formulas[1].AtOrigin),

@@ -275,7 +275,8 @@ TEST_P(SgfRoundTrip, LoadSaveLoadKeepsTheTablesAndSavingAgainTheBytes) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, SgfRoundTrip,
                          ::testing::Values("three_objects.sgf", "two_pages.sgf", "old_2810.sgf",
                                            "old_245.sgf", "texts.sgf", "pictures.sgf",
-                                           "parameter.sgf", "members.sgf", "solids.sgf"));
+                                           "parameter.sgf", "members.sgf", "solids.sgf",
+                                           "functions.sgf"));
 
 }  // namespace
 }  // namespace varn3d
