@@ -31,7 +31,7 @@ TEST(CliFunctionDump, CountsAndLengthsOfEachForm) {
     };
     const Case cases[] = {
         {"y = x^2 at 2 steps", "3", "0", 4.5764914},
-        {"z = x*y, 48 by 48 steps", "0", "49", -1},
+        {"z = x*y/4, 12 by 12 steps", "0", "13", -1},
         {"implicit sphere", "0", "248", std::sqrt(3 * 4.0001 * 4.0001) / 2},
         {"implicit circle", "69", "0", 2 * 3.14159265},
     };
@@ -46,7 +46,7 @@ TEST(CliFunctionDump, CountsAndLengthsOfEachForm) {
             EXPECT_NEAR(std::stod(o.Find("size")->Raw), c.size, 0.01) << c.name;
         }
     }
-    EXPECT_EQ(objects.Items[1].Find("triangles")->Raw, "4608");  // two per cell
+    EXPECT_EQ(objects.Items[1].Find("triangles")->Raw, "288");  // two per cell
     EXPECT_EQ(objects.Items[2].Find("triangles")->Raw, "248");   // one per entry
 }
 
