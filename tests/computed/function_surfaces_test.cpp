@@ -196,6 +196,22 @@ TEST(ImplicitSurfaces, UnitSphere) {
     EXPECT_EQ(doc[s].RuleZ.x, -2);
 }
 
+TEST(ImplicitSurfaces, TrianglesComeInCellOrderFromBothThreads) {
+    FunctionDocument doc;
+    // Large enough to be sampled and triangulated in two halves.
+    const int s = doc.Implicit(0, "x^2+y^2+z^2-1", {-2, 2, 64}, {-2, 2, 64}, {-2, 2, 64});
+    doc.Recompute();
+    const double lo = -2 - 0.0001, d = (2 - lo) / 64;
+    int previous = 0;
+    for (const TPosType& t : doc.Grid(s)) {
+        const double x = (double{t[0].x} + t[1].x + t[2].x) / 3;
+        const int cell = int(std::floor((x - lo) / d));
+        ASSERT_GE(cell, previous);
+        previous = cell;
+    }
+    EXPECT_GT(previous, 32);
+}
+
 TEST(ImplicitSurfaces, FlippedNormalsPointInwards) {
     FunctionDocument doc;
     const int s = doc.Implicit(0, "x^2+y^2+z^2-1", {-2, 2, 10}, {-2, 2, 10}, {-2, 2, 10});
