@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "expr/batch_evaluation.h"
 #include "expr/texpress.h"
 #include "pair_ratio.h"
 
@@ -54,13 +55,22 @@ struct MuParserFormula {
 };
 
 // Values are taken as double, as every caller stores them in single or double precision.
+// A grid is sampled a row per call, as function curves and surfaces sample theirs.
 void Ours(benchmark::State& state, const char* text) {
     varn3d::TExpress formula;
     formula.SetExpression(text);
+    const std::vector<long double> ys(Axis().begin(), Axis().end());
+    std::vector<long double> values(ys.size());
+    std::vector<uint8_t> valid(ys.size());
+    varn3d::SampleRow row;
+    row.Count = ys.size();
+    row.Runs[1] = ys;
     for (auto _ : state) {
         double sum = 0;
         for (const double x : Axis()) {
-            for (const double y : Axis()) sum += static_cast<double>(formula.Evaluate(x, y, 0));
+            row.Fixed[0] = x;
+            varn3d::EvaluateRow(formula, row, values, valid);
+            for (const long double v : values) sum += static_cast<double>(v);
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -15,6 +15,8 @@ KindDrawing DrawingFor(int kind) {
             return {&CompilePlaneLists, &EmitPlaneMain};
         case Kind::Solid:
             return {&CompileSolidLists, &EmitSolidMain};
+        case Kind::FunctionSurface:
+            return {&CompileFunctionSurfaceLists, &EmitFunctionSurfaceMain};
         case Kind::Locus:
         case Kind::IntersectionCurve:
         case Kind::FunctionCurve:

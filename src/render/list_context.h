@@ -50,6 +50,7 @@ void CompilePlaneLists(ListContext& c, int row);
 void CompileCurveLists(ListContext& c, int row);
 void CompileSolidLists(ListContext& c, int row);
 void CompileTextLists(ListContext& c, int row);
+void CompileFunctionSurfaceLists(ListContext& c, int row);
 
 // The normal appearance of one row drawn at once (what its main list holds), for the
 // construction preview, which draws without compiling.
@@ -59,5 +60,6 @@ void EmitCircleMain(const ListContext& c, int row);
 void EmitPlaneMain(const ListContext& c, int row);
 void EmitCurveMain(const ListContext& c, int row);
 void EmitSolidMain(const ListContext& c, int row);
+void EmitFunctionSurfaceMain(const ListContext& c, int row);
 
 }  // namespace varn3d

@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SgfRoundTrip,
                                            "old_245.sgf", "texts.sgf", "pictures.sgf",
                                            "parameter.sgf", "members.sgf", "solids.sgf",
                                            "text_lines.sgf", "picture_key.sgf",
-                                           "calculations.sgf"));
+                                           "calculations.sgf", "functions.sgf"));
 
 }  // namespace
 }  // namespace varn3d
