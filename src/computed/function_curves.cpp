@@ -8,7 +8,7 @@
 #include "computed/function_inputs.h"
 #include "computed/grid_sampling.h"
 #include "geometry/points.h"
-#include "geometry/polyline_length.h"
+#include "geometry/polyline_lengths.h"
 #include "geometry/vectors.h"
 
 namespace varn3d {
