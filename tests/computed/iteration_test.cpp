@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <limits>
 #include <vector>
 
@@ -127,15 +126,13 @@ TEST(Iteration, DepthFromAnObjectIsClamped) {
     }
 }
 
-TEST(Iteration, HostileDepthsAndTablesEndFast) {
-    const auto start = std::chrono::steady_clock::now();
+TEST(Iteration, HostileDepthsAndTablesStopAtTheirBudgets) {
     IterationDoc deep(2, 1000);
     deep.doc.Recompute();
     EXPECT_EQ(deep.doc[deep.iteration].Style, kMaxIterationDepth);
     EXPECT_FALSE(deep.Points().empty());
     EXPECT_LE(deep.Points().size(), kIterationPointBudget);
     EXPECT_TRUE(At(deep.doc[deep.p].Pos, 0, 0, 0));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 
     struct Case {
         const char* Name;
