@@ -1,17 +1,14 @@
 // Function surfaces at full size against muparser evaluating the same samples: the implicit
-// sphere at 127 steps and the explicit surface at 999 x 999, with the ratio lines at the end.
+// sphere at 127 steps and the explicit surface at 999 x 999, in alternating pairs, with the
+// ratio lines at the end.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "computed/function_surfaces.h"
 #include "computed/implicit_surfaces.h"
+#include "pair_ratio.h"
 #include "support/table_fixture.h"
 
 namespace {
@@ -82,46 +79,32 @@ void Peer(benchmark::State& state, bool implicit, const char* formula, int steps
     }
 }
 
-double Seconds(const std::function<void()>& job) {
-    const auto start = std::chrono::steady_clock::now();
-    job();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The median of the ratios of kPairs interleaved runs of `a` and `b`.
-double MedianRatio(const std::function<void()>& a, const std::function<void()>& b) {
-    std::vector<double> ratios;
-    for (int k = 0; k < kPairs; ++k) ratios.push_back(Seconds(a) / Seconds(b));
-    std::sort(ratios.begin(), ratios.end());
-    return ratios[ratios.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("varn3d/implicit 127", Ours, true, kImplicit, 127.f)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("muparser/implicit 128^3", Peer, true, kImplicit, 127)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("varn3d/implicit 63", Ours, true, kImplicit, 63.f)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("varn3d/explicit 999", Ours, false, kExplicit, 999.f)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("muparser/explicit 1000^2", Peer, false, kExplicit, 999)
-        ->Unit(benchmark::kMillisecond);
+    const auto ms = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
+    const auto ours = [](bool implicit, const char* formula, float steps) {
+        return [=](benchmark::State& state) { Ours(state, implicit, formula, steps); };
+    };
+    const auto peer = [](bool implicit, const char* formula, int steps) {
+        return [=](benchmark::State& state) { Peer(state, implicit, formula, steps); };
+    };
+    varn3d::RegisterPairs("varn3d/implicit 127", ours(true, kImplicit, 127),
+                          "muparser/implicit 128^3", peer(true, kImplicit, 127), kPairs, ms);
+    varn3d::RegisterPairs("varn3d/explicit 999", ours(false, kExplicit, 999),
+                          "muparser/explicit 1000^2", peer(false, kExplicit, 999), kPairs, ms);
+    varn3d::RegisterPairs("varn3d/implicit 127 again", ours(true, kImplicit, 127),
+                          "varn3d/implicit 63", ours(true, kImplicit, 63), kPairs, ms);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // The implicit grid is sampled on two threads: the wall time is what the user waits.
+    varn3d::PairRatioReporter reporter(varn3d::PairRatioReporter::Clock::Wall);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-
-    Surface implicit127(true, kImplicit, 127), implicit63(true, kImplicit, 63);
-    Surface explicit999(false, kExplicit, 999);
-    const double implicitRatio = MedianRatio([&] { implicit127.Compute(true); },
-                                             [] { PeerGrid(kImplicit, -3, 3, 127, true); });
-    const double explicitRatio = MedianRatio([&] { explicit999.Compute(false); },
-                                             [] { PeerGrid(kExplicit, -5, 5, 999, false); });
-    const double scaling =
-        MedianRatio([&] { implicit127.Compute(true); }, [&] { implicit63.Compute(true); });
     std::printf("ratio implicit = %.2f\nratio explicit = %.2f\nscaling implicit = %.2f\n",
-                implicitRatio, explicitRatio, scaling);
+                reporter.MedianRatio("varn3d/implicit 127", "muparser/implicit 128^3"),
+                reporter.MedianRatio("varn3d/explicit 999", "muparser/explicit 1000^2"),
+                reporter.MedianRatio("varn3d/implicit 127 again", "varn3d/implicit 63"));
     return 0;
 }

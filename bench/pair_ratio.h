@@ -23,15 +23,19 @@ void RegisterPairs(const std::string& ours, Ours runOurs, const std::string& pee
     }
 }
 
-// Prints the table as usual and keeps each run's CPU time by name and pair.
+// Prints the table as usual and keeps each run's time by name and pair: the CPU time of
+// the benchmark's thread, or the wall time where work runs on other threads too.
 class PairRatioReporter : public benchmark::ConsoleReporter {
   public:
+    enum class Clock { Cpu, Wall };
+    explicit PairRatioReporter(Clock clock = Clock::Cpu) : clock_(clock) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Iteration) continue;
             times_[r.run_name.function_name][std::atoi(r.run_name.args.c_str())] =
-                r.GetAdjustedCPUTime();
+                clock_ == Clock::Wall ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime();
         }
     }
 
@@ -53,6 +57,7 @@ class PairRatioReporter : public benchmark::ConsoleReporter {
     }
 
   private:
+    Clock clock_;
     std::map<std::string, std::map<int, double>> times_;
 };
 
