@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "geometry/point_transform.h"
+#include "geometry/polyline_lengths.h"
 #include "geometry/shapes.h"
 #include "geometry/tolerance.h"
 #include "geometry/vectors.h"
@@ -66,14 +67,6 @@ bool MapCurveList(const TLocaType& in, TLocaType& out, const PointMapper& map) {
     }
     out = std::move(mapped);
     return true;
-}
-
-void ChordLengths(TPosType& v) {
-    double length = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i > 0) length += VecDist(v[i - 1], v[i]);
-        v[i].w = static_cast<float>(length);
-    }
 }
 
 bool BuildPointImage(ComputeContext& context, int row) {

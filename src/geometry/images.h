@@ -22,9 +22,6 @@ bool MapVertexList(std::span<const TPos> in, TPosType& out, const PointMapper& m
 // Each polyline (or grid row) of `in` mapped into `out`; false when any vertex is undefined.
 bool MapCurveList(const TLocaType& in, TLocaType& out, const PointMapper& map);
 
-// w of each vertex := the length of the polyline up to it.
-void ChordLengths(TPosType& v);
-
 // The parent slots every image reads: the source and the defining objects.
 inline constexpr SlotUse kImageSlots{Slots({0}), Slots({1, 2, 3, 4, 5}), Slots({0, 1, 2, 3, 4, 5})};
 
