@@ -27,12 +27,16 @@ enum class MessageId {
     PictureTooLarge,
     DocumentNotFound,
     AskSave,
-    AskDeletePage
+    AskDeletePage,
+    RecoveryDamaged,
+    RecoveryNewer,
+    AutosaveFailed,
+    RecoveryFolder
 };
-inline constexpr std::array<std::string_view, 11> kMessageKeys = {
-    "ObjectLimit",      "CannotOpenFile", "CannotSaveFile",    "FileDamaged",
-    "PageLimit",        "PictureMissing", "PictureUnreadable", "PictureTooLarge",
-    "DocumentNotFound", "AskSave",        "AskDeletePage"};
+inline constexpr std::array<std::string_view, 15> kMessageKeys = {
+    "ObjectLimit",    "CannotOpenFile",    "CannotSaveFile",  "FileDamaged",      "PageLimit",
+    "PictureMissing", "PictureUnreadable", "PictureTooLarge", "DocumentNotFound", "AskSave",
+    "AskDeletePage",  "RecoveryDamaged",   "RecoveryNewer",   "AutosaveFailed",   "RecoveryFolder"};
 
 enum class CaptionProperty { Caption, Hint, Item };
 

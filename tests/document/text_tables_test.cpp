@@ -346,7 +346,7 @@ const CaptionEntry* FindCaption(std::string_view component, CaptionProperty prop
 TEST(CaptionTable, HoldsEveryCaptionHintAndItem) {
     int counts[3] = {};
     for (const CaptionEntry& entry : CaptionTable()) ++counts[static_cast<int>(entry.Property)];
-    EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Caption)], 326);
+    EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Caption)], 335);
     EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Hint)], 84);
     EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Item)], 10);
 }
