@@ -24,6 +24,8 @@ class QSpinBox;
 
 namespace varn3d {
 
+class Autosaver;
+class OrphanRecovery;
 class SceneView;
 class ViewportInput;
 
@@ -47,6 +49,10 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void FinishStartUp();
 
     const AppSettings& Settings() const { return settings_; }
+    Autosaver* AutosaveOf() const { return autosaver_; }
+
+    // Recovered work becomes this window's document, modified, under its own path.
+    void Restore(OrphanRecovery&& orphan);
 
     void Show(MessageId message) override;
     void ShowWithDetail(MessageId message, const QString& detail);
@@ -61,6 +67,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     bool SaveTo(std::string path);
 
     void ReadStartupSettings();
+    void OpenStartupDocument();
     void WriteSettingsFile();
     void ShowProblems(const std::vector<FileProblem>& problems);
     void BuildMenus();
@@ -91,6 +98,11 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void RefreshTabs();
     void RefreshTitle();
     void OpenHelp();
+    void StartAutosave();
+    void OfferRecoveredWork();
+    // This window while it shows nothing of its own, else a new one.
+    MainWindow* WindowForRestore();
+    void DocumentSettled();
 
     LaunchOptions options_;
     AppSettings settings_;
@@ -107,6 +119,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
     std::vector<QAction*> recentActions_;  // the separator and the recent documents
+    Autosaver* autosaver_ = nullptr;       // none in read-only mode
 };
 
 }  // namespace varn3d
