@@ -1,6 +1,7 @@
 // What an autosave of a full document (24 pages of 999 objects) costs: the window's part
-// (the pages copied and written out as bytes) and the disk's part (a worker thread),
-// beside an ordinary save of the same document. Prints "ratio = R" after the table.
+// (the pages copied) and the worker thread's part (written out and flushed to the disk),
+// beside an ordinary save of the same document. Prints "ratio = R" after the table: the
+// window's stall for an autosave against its stall for a Save.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,27 +62,27 @@ Document& FullDocument() {
 
 std::string RecoveryPath() { return testing::ScratchFolder() + "/bench.recovery"; }
 
-// The window's part: what it waits for before the worker takes the bytes.
-void BM_AutosaveSnapshot(benchmark::State& state) {
+// The window's part: the pages copied, the object being built left out.
+void BM_AutosaveWindow(benchmark::State& state) {
     Document& document = FullDocument();
-    size_t bytes = 0;
     for (auto _ : state) {
-        const std::string out =
-            RecoveryBytes({"/home/t/lesson.sgf", 0}, WriteSgf(ContentSnapshot(document, 0)));
-        bytes = out.size();
-        benchmark::DoNotOptimize(out.data());
+        SgfContent content = ContentSnapshot(document, 0);
+        benchmark::DoNotOptimize(content.Pages.data());
     }
-    state.counters["MB"] = double(bytes) / 1e6;
 }
 
-// The worker's part: temporary file, flush to the disk, rename.
-void BM_AutosaveWrite(benchmark::State& state) {
-    const std::string bytes =
-        RecoveryBytes({"/home/t/lesson.sgf", 0}, WriteSgf(ContentSnapshot(FullDocument(), 0)));
+// The worker's part: the copy written out in the document format, then a temporary
+// file, flushed to the disk, renamed.
+void BM_AutosaveWorker(benchmark::State& state) {
+    const SgfContent content = ContentSnapshot(FullDocument(), 0);
     std::string error;
+    size_t bytes = 0;
     for (auto _ : state) {
-        if (!WriteFileAtomically(RecoveryPath(), bytes, error)) state.SkipWithError(error.c_str());
+        const std::string out = RecoveryBytes({"/home/t/lesson.sgf", 0}, WriteSgf(content));
+        bytes = out.size();
+        if (!WriteFileAtomically(RecoveryPath(), out, error)) state.SkipWithError(error.c_str());
     }
+    state.counters["MB"] = double(bytes) / 1e6;
 }
 
 // The peer: the user's own Save of the same document, all on the window's thread.
@@ -99,8 +100,8 @@ void BM_Save(benchmark::State& state) {
 void Arm(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9);
 }
-BENCHMARK(BM_AutosaveSnapshot)->Apply(Arm);
-BENCHMARK(BM_AutosaveWrite)->Apply(Arm);
+BENCHMARK(BM_AutosaveWindow)->Apply(Arm);
+BENCHMARK(BM_AutosaveWorker)->Apply(Arm);
 BENCHMARK(BM_Save)->Apply(Arm);
 
 // Keeps every repetition's time per arm, in the order they ran, for the ratio.
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
     varn3d::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // The window's stall for an autosave against the stall of a Save.
-    const double ratio = reporter.MedianRatio("BM_AutosaveSnapshot", "BM_Save");
+    const double ratio = reporter.MedianRatio("BM_AutosaveWindow", "BM_Save");
     if (ratio > 0) std::printf("ratio = %.2f\n", ratio);
     return 0;
 }

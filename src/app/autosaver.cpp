@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "io/file_access.h"
+#include "io/sgf_writer.h"
 
 namespace varn3d {
 namespace {
@@ -37,32 +38,39 @@ void Autosaver::Tick() {
         retry_.start();
         return;
     }
-    std::string pages = hooks_.Pages();
+    SgfContent pages = hooks_.Snapshot();
     std::string path = hooks_.Path();
-    if (pages == writtenPages_ && path == writtenPath_) return;
     std::string error;
     if (!slot_.Claim(error)) return Fail(error);
-    const RecoveryHeader header{path, QDateTime::currentSecsSinceEpoch()};
-    std::string bytes = RecoveryBytes(header, pages);
-    pendingPages_ = std::move(pages);
-    pendingPath_ = std::move(path);
+    const RecoveryHeader header{std::move(path), QDateTime::currentSecsSinceEpoch()};
     const std::string file = QFile::encodeName(slot_.File()).toStdString();
-    // The flush to the disk can take long on a busy machine: the window goes on meanwhile.
-    writer_ = std::async(std::launch::async, [this, file, bytes = std::move(bytes)] {
-        std::string failure;
-        if (!WriteFileAtomically(file, bytes, failure) && failure.empty()) failure = "write error";
+    // Writing out and flushing a large document takes long on a busy machine: the window
+    // goes on meanwhile with the copy taken.
+    writer_ = std::async(std::launch::async, [this, file, header, pages = std::move(pages)] {
+        std::string failure = WriteIfChanged(file, header, pages);
         QMetaObject::invokeMethod(this, &Autosaver::Collect, Qt::QueuedConnection);
         return failure;
     });
+}
+
+std::string Autosaver::WriteIfChanged(const std::string& file, const RecoveryHeader& header,
+                                      const SgfContent& content) {
+    std::string pages = WriteSgf(content);
+    if (pages == writtenPages_ && header.DocumentPath == writtenPath_) return {};
+    std::string failure;
+    if (!WriteFileAtomically(file, RecoveryBytes(header, pages), failure)) {
+        return failure.empty() ? "write error" : failure;
+    }
+    writtenPages_ = std::move(pages);
+    writtenPath_ = header.DocumentPath;
+    return {};
 }
 
 void Autosaver::Collect() {
     using namespace std::chrono_literals;
     if (!writer_.valid() || writer_.wait_for(0s) != std::future_status::ready) return;
     const std::string failure = writer_.get();
-    if (!failure.empty()) return Fail(failure);
-    writtenPages_ = std::move(pendingPages_);
-    writtenPath_ = std::move(pendingPath_);
+    if (!failure.empty()) Fail(failure);
 }
 
 void Autosaver::WaitForWriter() {

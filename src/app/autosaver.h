@@ -1,5 +1,6 @@
 // Keeps a window's unsaved work in its recovery file: once per interval while there are
-// unsaved changes, never during a drag; the disk's part runs on a worker thread.
+// unsaved changes, never during a drag. The window copies its pages; a worker thread
+// writes them out and flushes them to the disk.
 #pragma once
 
 #include <QObject>
@@ -16,10 +17,10 @@ class Autosaver : public QObject {
     Q_OBJECT
   public:
     struct Hooks {
-        std::function<bool()> Modified;      // the document has unsaved changes
-        std::function<bool()> Busy;          // a drag is under way: wait for its end
-        std::function<std::string()> Pages;  // the pages in the document format, as of now
-        std::function<std::string()> Path;   // the user's own file, empty for none
+        std::function<bool()> Modified;        // the document has unsaved changes
+        std::function<bool()> Busy;            // a drag is under way: wait for its end
+        std::function<SgfContent()> Snapshot;  // a copy of the pages as they are now
+        std::function<std::string()> Path;     // the user's own file, empty for none
     };
 
     Autosaver(const QString& folder, int seconds, Hooks hooks, QObject* parent);
@@ -41,7 +42,11 @@ class Autosaver : public QObject {
 
   private:
     void Tick();
-    // On the window's thread once the worker is done: what the file now holds, or why not.
+    // On the worker thread: the pages written out, and the file replaced when they or
+    // the path changed since the last write; the reason when that failed.
+    std::string WriteIfChanged(const std::string& file, const RecoveryHeader& header,
+                               const SgfContent& content);
+    // On the window's thread once the worker is done: a failure is told.
     void Collect();
     void WaitForWriter();
     void Fail(const std::string& reason);
@@ -52,10 +57,9 @@ class Autosaver : public QObject {
     QTimer retry_;                     // soon after a drag
     std::future<std::string> writer_;  // the reason when the write failed, else empty
     bool failed_ = false;
-    // What the file holds, so an unchanged document is not written again, and what the
-    // write under way will make it hold.
+    // What the file holds, so an unchanged document is not written again. Only the
+    // worker touches them while it runs.
     std::string writtenPages_, writtenPath_;
-    std::string pendingPages_, pendingPath_;
 };
 
 }  // namespace varn3d

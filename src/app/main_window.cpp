@@ -41,7 +41,6 @@
 #include "document/text_tables.h"
 #include "io/document_file.h"
 #include "io/recovery_file.h"
-#include "io/sgf_writer.h"
 #include "render/scene_switches.h"
 
 namespace varn3d {
@@ -684,9 +683,9 @@ void MainWindow::StartAutosave() {
     Autosaver::Hooks hooks;
     hooks.Modified = [this] { return IsModified(document_); };
     hooks.Busy = [this] { return input_->Controller().CurrentPress().Button != MouseButton::None; };
-    hooks.Pages = [this] {
+    hooks.Snapshot = [this] {
         const ToolState& tool = input_->Controller().Tools().State();
-        return WriteSgf(ContentSnapshot(document_, tool.constructing ? tool.createdCount : 0));
+        return ContentSnapshot(document_, tool.constructing ? tool.createdCount : 0);
     };
     hooks.Path = [this] { return document_.Path; };
     const int seconds =
