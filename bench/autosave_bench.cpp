@@ -1,7 +1,5 @@
-// What an autosave of a full document (24 pages of 999 objects) costs: the window's part
-// (the pages copied) and the worker thread's part (written out and flushed to the disk),
-// beside an ordinary save of the same document. Prints "ratio = R" after the table: the
-// window's stall for an autosave against its stall for a Save.
+// An autosave of a full document (24 pages of 999 objects): the window's copy and the
+// worker's writing, beside a Save of the same document; "ratio = R" compares the stalls.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,9 +1,11 @@
-// The autosave timer and its worker thread.
+// The autosave timer on the window's thread and the writing of the recovery file on a
+// worker thread.
 #include "app/autosaver.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <chrono>
+#include <utility>
 
 #include "io/file_access.h"
 #include "io/sgf_writer.h"

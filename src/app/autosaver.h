@@ -1,6 +1,5 @@
-// Keeps a window's unsaved work in its recovery file: once per interval while there are
-// unsaved changes, never during a drag. The window copies its pages; a worker thread
-// writes them out and flushes them to the disk.
+// Keeps a window's unsaved work in its recovery file, once per interval and never during
+// a drag: the window copies its pages, a worker thread writes them to the disk.
 #pragma once
 
 #include <QObject>

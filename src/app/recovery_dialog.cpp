@@ -1,4 +1,5 @@
-// The recovery question and the start-up round of recovery files.
+// The recovery question and the start-up round of recovery files: unreadable ones are
+// reported and kept, the others offered one after another.
 #include "app/recovery_dialog.h"
 
 #include <QDateTime>

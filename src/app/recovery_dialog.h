@@ -1,6 +1,5 @@
-// The start-up question about work a crashed window left: for each recovery file the
-// document's name and place and the time of the last autosave, with Restore, Discard and
-// Later; files that cannot be read are reported and kept.
+// The start-up question about work a crashed window left (name, place, time of the last
+// autosave; Restore, Discard, Later), asked for each recovery file in turn.
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,5 @@
-// Recovery files and their locks in the recovery folder.
+// Recovery files and their locks in the recovery folder: claiming a window's own file,
+// finding the files of windows that are gone, discarding and adopting them.
 #include "app/recovery_store.h"
 
 #include <QDir>

@@ -1,4 +1,5 @@
-// Recovery files: writing, reading and checking them, and restoring their pages.
+// Recovery files: writing them with their checksum, reading and checking them, and
+// restoring their pages into a document.
 #include "io/recovery_file.h"
 
 #include <algorithm>

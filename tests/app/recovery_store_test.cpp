@@ -1,6 +1,5 @@
-// The recovery folder without a window: each window's own file under its lock, files of
-// windows that are gone (a child process killed while it held its lock), damaged files,
-// and what Discard, Later and a restore do to them.
+// The recovery folder without a window: own files under locks, files of windows that are
+// gone (child processes that died holding their locks), damaged files, Discard and Later.
 #include "app/recovery_store.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,5 @@
-// Autosave and recovery with the real window: the varn3d program killed after a drag and
-// its work restored at the next start, several recovery files offered in turn, the file
-// going away with a save, a close or discarded changes, no write during a drag, and a
-// state folder that takes nothing.
+// Autosave and recovery with the real window: the program killed after a drag and restored,
+// several files in turn, removal on save, close and discard, drags, failing disks.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
