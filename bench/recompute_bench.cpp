@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "geometry/recompute.h"
 #include "geometry/vectors.h"
 #include "support/table_fixture.h"

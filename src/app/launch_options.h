@@ -2,6 +2,7 @@
 // option letters for embedded, read-only and borderless presentation.
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace varn3d {
@@ -18,6 +19,16 @@ struct LaunchOptions {
     bool TogglePageBar = false;     // p
     bool MenuAtBottom = false;      // b
 };
+
+struct OptionLetter {
+    char Letter;
+    bool LaunchOptions::*Flag;
+    bool EmbeddedOnly;
+    const char* Meaning;  // for the command-line help
+};
+
+// Every option letter, in the order the help lists them.
+std::span<const OptionLetter> OptionLetters();
 
 // Parses the whole (trimmed) argument text.
 LaunchOptions ParseLaunchOptions(const std::string& argument);

@@ -1,11 +1,15 @@
-// varn3d: the window. Start-up creates the window with its OpenGL viewport, reads the
-// settings, applies the interface language, shows the window and opens the document
-// named on the command line.
+// varn3d: the window. Start-up answers --help and --version and makes sure there is a
+// display, then creates the window with its OpenGL viewport, reads the settings, applies
+// the interface language, shows the window and opens the document named on the command
+// line.
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
-#include <string_view>
+#include <string>
+#include <vector>
 
+#include "app/command_line_help.h"
+#include "app/display_check.h"
 #include "app/launch_options.h"
 #include "app/main_window.h"
 #include "app/scene_view.h"
@@ -13,11 +17,14 @@
 #include "io/settings_file.h"
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        varn3d::AppSettings settings;
-        varn3d::ReadSettings(varn3d::SettingsPathFromEnvironment(), settings);
-        std::puts(varn3d::RecoveryFolderLine(settings.InterfaceLanguage).c_str());
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const auto answer = varn3d::CommandLineAnswer(arguments)) {
+        std::fputs(answer->c_str(), stdout);
         return 0;
+    }
+    if (!varn3d::HasDisplay(varn3d::DisplayEnvironmentOf(arguments))) {
+        std::fputs(varn3d::NoDisplayMessage().c_str(), stderr);
+        return 1;
     }
     varn3d::UseViewportFormat();
     QApplication app(argc, argv);

@@ -26,22 +26,26 @@
 #include <QVBoxLayout>
 #include <array>
 #include <cstdlib>
+#include <set>
 #include <utility>
 
+#include "app/about_text.h"
+#include "app/action_tips.h"
 #include "app/autosaver.h"
 #include "app/checked_url.h"
 #include "app/menu_layout.h"
 #include "app/recovery_dialog.h"
 #include "app/scene_view.h"
+#include "app/tool_action_group.h"
 #include "app/tool_cursors.h"
 #include "app/viewport_input.h"
 #include "app/window_placement.h"
 #include "document/history.h"
 #include "document/reserved_rows.h"
+#include "document/scene_switches.h"
 #include "document/text_tables.h"
 #include "io/document_file.h"
 #include "io/recovery_file.h"
-#include "render/scene_switches.h"
 
 namespace varn3d {
 namespace {
@@ -106,17 +110,17 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     BuildStatusBar();
     ConnectCommands();
     input_ = new ViewportInput(*this);
+    connect(input_, &ViewportInput::Changed, this, &MainWindow::RefreshDocumentState);
     ConnectKindButtons();
     if (!options_.ReadOnly) StartAutosave();
     ApplyLanguage();
     RefreshRecentMenu();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // An embedded window takes the factory size; only its own window keeps a place.
+        // An embedded window never restores a kept place; only its own window does.
         const TmyObject placement = options_.Embedded ? FactoryDefaults() : settings_.Defaults;
         setGeometry(StartupGeometry(placement, screen->availableGeometry()));
     }
-    RefreshTabs();
-    RefreshTitle();
+    DocumentReplaced();
 }
 
 MainWindow::~MainWindow() = default;
@@ -328,8 +332,7 @@ void MainWindow::ConnectCommands() {
     connect(Action("menRedo"), &QAction::triggered, this, [this] { HistoryCommand(false); });
     connect(Action("menLanguage"), &QAction::triggered, this, &MainWindow::CycleLanguage);
     connect(Action("menHelp"), &QAction::triggered, this, &MainWindow::OpenHelp);
-    connect(Action("menAbout"), &QAction::triggered, this,
-            [this] { QMessageBox::about(this, "Varn3D", QString("Varn3D ") + VARN3D_VERSION); });
+    connect(Action("menAbout"), &QAction::triggered, this, &MainWindow::ShowAbout);
     for (const char code : {'X', 'Y', 'Z'}) {
         connect(Action(std::string("men") + code), &QAction::triggered, this,
                 [this, code] { ViewPreset(code); });
@@ -354,19 +357,16 @@ void MainWindow::ConnectCommands() {
                 [this, component] { PageCommand(component); });
     }
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index < 0 || index == document_.CurrentPage) return;
+        input_->EndTool();  // the object being built stays on its own page otherwise
         if (SwitchPage(document_, index)) DocumentReplaced();
     });
     connect(layer_, &QSpinBox::valueChanged, this, [this](int layer) {
         document_.Table.CurrentLayer = layer - 1;
-        MarkModified(document_);  // the page keeps its current layer, and no history holds it
+        MarkChanged();  // the page keeps its current layer, and no history holds it
         view_->update();
     });
-    connect(view_, &SceneView::FrameDrawn, this, [this] {
-        if (SwitchOn(document_.Table[1], SceneSwitch::FrameRate)) {
-            findChild<QDockWidget*>("pnlProp")->setWindowTitle(
-                QString(" %1 fps").arg(view_->Renderer().Fps()));
-        }
-    });
+    connect(view_, &SceneView::FrameDrawn, this, &MainWindow::RefreshPanelTitle);
 }
 
 // The tool bar's kind buttons start the first tool of their kind's menu and drop the
@@ -377,32 +377,22 @@ void MainWindow::ConnectKindButtons() {
                                                            {"butCircle", "menCircle"},
                                                            {"butPlane", "menPlane"}};
     for (const auto& [button, menuName] : buttons) {
-        QMenu* menu = menus_.at(menuName);
         QAction* action = Action(button);
-        action->setMenu(menu);
-        action->setEnabled(true);
+        input_->ToolButtons().AddKindButton(action, menus_.at(menuName));
         if (auto* tool = qobject_cast<QToolButton*>(
                 findChild<QToolBar*>("tlbTools")->widgetForAction(action))) {
             tool->setPopupMode(QToolButton::MenuButtonPopup);
         }
-        connect(action, &QAction::triggered, this, [menu] {
-            for (QAction* item : menu->actions()) {
-                if (item->isEnabled() && item->menu() == nullptr && !item->isSeparator()) {
-                    item->trigger();
-                    return;
-                }
-            }
-        });
     }
 }
 
 void MainWindow::HistoryCommand(bool undo) {
-    input_->Controller().Tools().CancelTool();
+    input_->CancelTool();
     const HistoryStep step = undo ? UndoStep(document_.Table, document_.History)
                                   : RedoStep(document_.Table, document_.History);
-    if (!step.Applied) return;
-    view_->SceneChanged();
+    if (step.Applied) view_->SceneChanged();
     RefreshTitle();
+    RefreshDocumentState();
 }
 
 void MainWindow::ApplyCaption(const std::string& component, const QString& text) {
@@ -411,7 +401,8 @@ void MainWindow::ApplyCaption(const std::string& component, const QString& text)
         return;
     }
     if (component == "pnlFPS") {
-        findChild<QDockWidget*>("pnlProp")->setWindowTitle(text);
+        panelCaption_ = text;
+        RefreshPanelTitle();
         return;
     }
     QWidget* widget = findChild<QWidget*>(Q(component));
@@ -426,19 +417,18 @@ void MainWindow::ApplyCaption(const std::string& component, const QString& text)
 }
 
 void MainWindow::ApplyHint(const std::string& component, const QString& hint) {
-    const QString tip = hint.section('|', 0, 0);
-    const QString status = hint.contains('|') ? hint.section('|', 1) : hint;
-    if (QAction* action = Action(component)) {
-        action->setToolTip(tip);
-        action->setStatusTip(status);
-    } else if (QWidget* widget = findChild<QWidget*>(Q(component))) {
-        widget->setToolTip(tip);
-        widget->setStatusTip(status);
-    }
+    const ActionTips tips = TipsOfHint(hint.toStdString());
+    QObject* target = Action(component);
+    if (target == nullptr) target = findChild<QWidget*>(Q(component));
+    if (target == nullptr) return;
+    target->setProperty("toolTip", Q(tips.ToolTip));
+    target->setProperty("statusTip", Q(tips.StatusTip));
 }
 
+// Actions without a hint take their caption as tool tip.
 void MainWindow::ApplyLanguage() {
     objectKinds_->clear();
+    std::set<std::string> hinted;
     for (const CaptionEntry& e : CaptionTable()) {
         const QString text = Q(PickText(language_, e.Text));
         switch (e.Property) {
@@ -447,11 +437,16 @@ void MainWindow::ApplyLanguage() {
                 break;
             case CaptionProperty::Hint:
                 ApplyHint(e.Component, text);
+                hinted.insert(e.Component);
                 break;
             case CaptionProperty::Item:
                 objectKinds_->addItem(text);
                 break;
         }
+    }
+    for (const auto& [component, action] : actions_) {
+        if (!hinted.count(component))
+            action->setToolTip(Q(TipOfCaption(action->text().toStdString())));
     }
     view_->setCursor(ToolCursor(kDefaultCursor, language_));
 }
@@ -470,7 +465,8 @@ void MainWindow::Show(MessageId message) { ShowWithDetail(message, {}); }
 
 void MainWindow::ShowWithDetail(MessageId message, const QString& detail) {
     QMessageBox box(QMessageBox::Information, "Varn3D",
-                    Q(PickText(language_, MessageText(message))) + detail, QMessageBox::Ok, this);
+                    Q(ProblemText({message, detail.toStdString()}, language_)), QMessageBox::Ok,
+                    this);
     box.setObjectName("messageBox");
     box.exec();
 }
@@ -537,7 +533,7 @@ void MainWindow::FinishStartUp() {
 void MainWindow::OpenStartupDocument() {
     if (options_.Path.empty()) return;
     const QString path = Q(options_.Path);
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {  // a folder or worse is named by the reader
         ShowWithDetail(MessageId::DocumentNotFound, path);
         document_.Path = options_.Path;  // the empty document is named after it
         RefreshTitle();
@@ -547,6 +543,7 @@ void MainWindow::OpenStartupDocument() {
 }
 
 bool MainWindow::OpenPath(const QString& path) {
+    input_->EndTool();
     const std::string file = QFileInfo(path).absoluteFilePath().toStdString();
     const FileOutcome outcome = LoadDocument(document_, file, settings_.Defaults, false);
     if (outcome.Done) {
@@ -603,12 +600,14 @@ QString MainWindow::DialogFolder() const {
 
 void MainWindow::NewDocument() {
     if (options_.ReadOnly) return;
+    input_->EndTool();
     if (!ResetDocument(document_, settings_.Defaults, *this)) return;
     DocumentReplaced();
     DocumentSettled();
 }
 
 void MainWindow::PageCommand(const std::string& component) {
+    input_->EndTool();
     if (component == "menPageDelete") {
         const auto answer = QMessageBox::question(
             this, "Varn3D", Q(PickText(language_, MessageText(MessageId::AskDeletePage))),
@@ -626,7 +625,7 @@ void MainWindow::ViewPreset(char code) {
     ViewState& view = view_->Renderer().View();
     if (!ApplyViewPreset(view, code)) return;
     ViewToSceneRow(view, document_.Table[1]);
-    MarkModified(document_);  // the view is saved with the page, and no history holds it
+    MarkChanged();  // the view is saved with the page, and no history holds it
     view_->update();
 }
 
@@ -643,8 +642,9 @@ void MainWindow::ToggleFullScreen() {
 
 void MainWindow::SceneSwitchChanged(int position, bool on) {
     SetSceneFlag(document_.Table[1], position, on);
-    MarkModified(document_);  // scene settings are saved with the page, and no history holds them
+    MarkChanged();  // scene settings are saved with the page, and no history holds them
     view_->SceneChanged();
+    RefreshPanelTitle();
 }
 
 void MainWindow::DocumentReplaced() {
@@ -660,6 +660,8 @@ void MainWindow::DocumentReplaced() {
     view_->SceneChanged();
     RefreshTabs();
     RefreshTitle();
+    RefreshPanelTitle();
+    RefreshDocumentState();
 }
 
 void MainWindow::RefreshTabs() {
@@ -673,7 +675,39 @@ void MainWindow::RefreshTabs() {
     Action("menPageDelete")->setEnabled(state.CanDelete);
 }
 
-void MainWindow::RefreshTitle() { setWindowTitle(Q(WindowTitle(document_))); }
+// The title carries the toolkit's modified marker "[*]"; one inside a file name is doubled
+// to stay literal.
+void MainWindow::RefreshTitle() {
+    setWindowTitle(Q(WindowTitle(document_)).replace("[*]", "[*][*]") + "[*]");
+}
+
+void MainWindow::MarkChanged() {
+    MarkModified(document_);
+    RefreshDocumentState();
+}
+
+// Undo, Redo and the title's modified marker follow the document.
+void MainWindow::RefreshDocumentState() {
+    Action("menUndo")->setEnabled(CanUndo(document_.History));
+    Action("menRedo")->setEnabled(CanRedo(document_.History));
+    setWindowModified(IsModified(document_));
+}
+
+// The side panel's title is the frame-rate read-out while that is switched on, else the
+// panel's caption.
+void MainWindow::RefreshPanelTitle() {
+    const bool fps = SwitchOn(document_.Table[1], SceneSwitch::FrameRate);
+    findChild<QDockWidget*>("pnlProp")->setWindowTitle(
+        fps ? QString(" %1 fps").arg(view_->Renderer().Fps()) : panelCaption_);
+}
+
+void MainWindow::ShowAbout() {
+    QMessageBox box(QMessageBox::Information, "Varn3D", Q(AboutText(language_, qVersion())),
+                    QMessageBox::Ok, this);
+    box.setObjectName("aboutBox");
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    box.exec();
+}
 
 void MainWindow::OpenHelp() { OpenCheckedUrl(QFileInfo(kHelpFile).absoluteFilePath()); }
 

@@ -97,7 +97,12 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void ConnectKindButtons();
     void RefreshTabs();
     void RefreshTitle();
+    void RefreshPanelTitle();
+    void RefreshDocumentState();
+    // A change no history holds: the document counts as modified.
+    void MarkChanged();
     void OpenHelp();
+    void ShowAbout();
     void StartAutosave();
     void OfferRecoveredWork();
     // This window while it shows nothing of its own, else a new one.
@@ -116,6 +121,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     QLabel* hint_ = nullptr;
     QComboBox* objectKinds_ = nullptr;
     QSpinBox* layer_ = nullptr;
+    QString panelCaption_;  // the side panel's title when no frame rate is shown
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
     std::vector<QAction*> recentActions_;  // the separator and the recent documents

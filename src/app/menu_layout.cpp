@@ -85,12 +85,13 @@ constexpr std::array kShortcuts = {
     Key{"menHelp", "F1"},
 };
 
-constexpr std::array<std::string_view, 29> kAvailable = {
+constexpr std::array<std::string_view, 31> kAvailable = {
     "menFile",      "menEdit",       "menView",  "menConst", "menTrans",    "menSize",
     "menAnother",   "menNew",        "menOpen",  "menExit",  "menPage",     "menPageNew",
     "menPageClone", "menPageDelete", "menPers",  "menX",     "menY",        "menZ",
     "menMax",       "menStatus",     "menTools", "menPages", "menLanguage", "menAbout",
-    "menHelp",      "menUndo",       "menRedo",  "menSave",  "menSaveAs",
+    "menHelp",      "menUndo",       "menRedo",  "menSave",  "menSaveAs",   "menTable",
+    "menSolid",
 };
 
 std::vector<MenuEntry> Build() {

@@ -2,6 +2,7 @@
 // items that work today; the others are shown disabled until their feature arrives.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +18,6 @@ const std::vector<MenuEntry>& MenuLayout();
 
 // Items that work in this build.
 bool MenuItemAvailable(std::string_view component);
+
 
 }  // namespace varn3d

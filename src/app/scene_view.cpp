@@ -7,9 +7,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
+#include "document/scene_switches.h"
 #include "geometry/recompute.h"
-#include "render/scene_switches.h"
 
 namespace varn3d {
 

@@ -9,9 +9,12 @@
 #include <cmath>
 
 #include "app/main_window.h"
+#include "app/menu_layout.h"
 #include "app/scene_view.h"
+#include "app/tool_action_group.h"
 #include "app/tool_cursors.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
+#include "interact/tool_initials.h"
 #include "interact/tool_table.h"
 #include "interact/tool_tags.h"
 #include "render/gl_setup.h"
@@ -20,7 +23,6 @@ namespace varn3d {
 namespace {
 
 constexpr int kSpinMs = 10;
-constexpr int kLastToolTag = 209;
 
 MouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
@@ -48,29 +50,10 @@ Modifiers ModifiersOf(Qt::KeyboardModifiers mods) {
                      bool(mods & Qt::AltModifier)};
 }
 
-// Menu items that start a tool with a value besides those named men + tag: the vector
-// modes, the polygons, and the places where a command stands twice.
-struct ValuedCommand {
-    const char* Name;
-    int Tag, Value;
-};
-constexpr ValuedCommand kValuedCommands[] = {
-    {"menVector0", 22, 0}, {"menVector1", 22, 1}, {"menVector2", 22, 2}, {"menVector3", 22, 3},
-    {"menVector4", 22, 4}, {"menPoly03", 46, 3},  {"menPoly04", 46, 4},  {"menPoly05", 46, 5},
-    {"menPoly06", 46, 6},  {"menPoly08", 46, 8},  {"menPoly10", 46, 10}, {"menPoly12", 46, 12},
-    {"menPoly99", 46, 99}, {"menPoly0", 46, 0},   {"men26_2", 26, 0},
-};
-
 // Whether a construction tool of `tag` exists yet.
 bool BuildsSomething(int tag, int value) {
     const auto decoded = DecodeToolTag(tag, value);
-    if (!decoded) return false;
-    TmyObject probe;
-    probe.Kind = decoded->Kind;
-    probe.SubKind = decoded->SubKind;
-    probe.Invert = decoded->Invert;
-    probe.Angle = decoded->Angle;
-    return FindToolRule(probe) != nullptr;
+    return decoded && RuleOfTool(*decoded) != nullptr;
 }
 
 }  // namespace
@@ -88,7 +71,8 @@ ViewportInput::ViewportInput(MainWindow& window)
                *this,
                window,
                *this},
-      controller_(context_) {
+      controller_(context_),
+      toolButtons_(new ToolActionGroup(this)) {
     view_.installEventFilter(this);
     view_.setMouseTracking(true);
     spin_.setInterval(kSpinMs);
@@ -98,20 +82,22 @@ ViewportInput::ViewportInput(MainWindow& window)
     ConnectToolCommands();
 }
 
-void ViewportInput::ConnectTool(const std::string& name, int tag, int value) {
+void ViewportInput::ConnectTool(const std::string& name, ToolCommand command) {
     QAction* action = window_.Action(name);
-    if (action == nullptr || !BuildsSomething(tag, value)) return;
+    if (action == nullptr || !BuildsSomething(command.Tag, command.Value)) return;
     action->setEnabled(true);  // the tool exists now
-    connect(action, &QAction::triggered, this, [this, tag, value] {
+    toolButtons_->AddTool(action, command);
+    connect(action, &QAction::triggered, this, [this, command] {
         context_.Lang = window_.CurrentLanguage();
-        InContext([&] { controller_.Tools().StartTool(tag, value, true); });
+        InContext([&] { controller_.Tools().StartTool(command.Tag, command.Value, true); });
     });
 }
 
 void ViewportInput::ConnectToolCommands() {
-    for (int tag = 11; tag <= kLastToolTag; ++tag) ConnectTool("men" + std::to_string(tag), tag, 0);
-    for (const ValuedCommand& command : kValuedCommands) {
-        ConnectTool(command.Name, command.Tag, command.Value);
+    for (const MenuEntry& entry : MenuLayout()) {
+        if (const auto command = ToolCommandOf(entry.Component)) {
+            ConnectTool(std::string(entry.Component), *command);
+        }
     }
     for (const char* name : {"menSpin", "butSpin"}) {
         if (QAction* action = window_.Action(name)) {
@@ -121,6 +107,14 @@ void ViewportInput::ConnectToolCommands() {
             });
         }
     }
+}
+
+void ViewportInput::CancelTool() {
+    InContext([&] { controller_.Tools().CancelTool(); });
+}
+
+void ViewportInput::EndTool() {
+    InContext([&] { controller_.Tools().ChooseSelectionArrow(); });
 }
 
 template <typename Work>
@@ -133,6 +127,7 @@ void ViewportInput::InContext(Work work) {
     work();
     view_.doneCurrent();
     SyncFrame();
+    emit Changed();
 }
 
 PointerEvent ViewportInput::Pointer(const QMouseEvent& event, MouseButton button, bool pick) {
@@ -161,6 +156,9 @@ bool ViewportInput::Mouse(QEvent* event) {
             case QEvent::MouseMove: {
                 const MouseButton held = HeldButton(mouse.buttons());
                 controller_.Move(Pointer(mouse, held, held == MouseButton::None));
+                // A drag keeps its moves once the mouse is outside; the toolkit's leave
+                // comes only with the release.
+                if (!view_.rect().contains(mouse.position().toPoint())) controller_.Leave();
                 break;
             }
             case QEvent::MouseButtonRelease:
@@ -190,9 +188,12 @@ bool ViewportInput::eventFilter(QObject* watched, QEvent* event) {
             if (zoomed) view_.ZoomChanged();
             return true;
         }
+        case QEvent::Leave:
+            InContext([&] { controller_.Leave(); });
+            return false;
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
-            InContext([&] { controller_.Tools().CancelTool(); });
+            CancelTool();
             view_.update();
             return true;
         default:
@@ -208,10 +209,6 @@ TPos ViewportInput::Unproject(int row, const TPos& reference, const WindowPoint&
                               Modifiers mods) {
     return varn3d::Unproject(cache_, view_.Renderer().View(), context_.Table, row, reference, mouse,
                              DragModifiers{mods.Ctrl, mods.Shift}, false);
-}
-
-std::optional<BoundParameters> ViewportInput::ParameterFromScreen(int carrier, double x, double y) {
-    return varn3d::ParameterFromScreen(cache_, context_.Table, carrier, x, y);
 }
 
 int ViewportInput::ClientHeight() const { return view_.Renderer().View().Height; }
@@ -254,13 +251,15 @@ void ViewportInput::SyncFrame() {
     frame.candidateHovered = tool.candidateHovered;
     frame.hoverRow = tool.hoverRow;
     frame.clickCount = tool.clickCount;
-    frame.leftDrag = press.Button == MouseButton::Left;
+    // A drag's coordinate read-out shows only while the mouse is over the view.
+    frame.leftDrag = press.Button == MouseButton::Left && controller_.PointerInside();
     frame.rightDrag = press.Button == MouseButton::Right;
     frame.boxSelecting = press.BoxSelecting;
     frame.boxX1 = press.StartX;
     frame.boxY1 = press.StartY;
     frame.boxX2 = press.LastX;
     frame.boxY2 = press.LastY;
+    toolButtons_->Follow(ActiveToolCommand(tool));
 }
 
 }  // namespace varn3d

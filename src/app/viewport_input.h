@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include "interact/tool_commands.h"
 #include "interact/viewport_controller.h"
 #include "render/projection.h"
 
@@ -15,6 +16,7 @@ namespace varn3d {
 
 class MainWindow;
 class SceneView;
+class ToolActionGroup;
 
 class ViewportInput : public QObject, private ViewServices, private InteractHost {
     Q_OBJECT
@@ -24,10 +26,17 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     explicit ViewportInput(MainWindow& window);
 
     ViewportController& Controller() { return controller_; }
+    ToolActionGroup& ToolButtons() { return *toolButtons_; }
+    // Cancels the construction in progress; the tool stays chosen.
+    void CancelTool();
+    // Ends any tool for good, as before the page's table is replaced.
+    void EndTool();
 
   signals:
     // Objects were added or removed: the object list follows.
     void ObjectListChanged();
+    // A gesture or tool command ran: the page, its history or the tool may have changed.
+    void Changed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +45,6 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     WindowPoint ProjectPoint(const TPos& point) override;
     TPos Unproject(int row, const TPos& reference, const WindowPoint& mouse,
                    Modifiers mods) override;
-    std::optional<BoundParameters> ParameterFromScreen(int carrier, double x, double y) override;
     int ClientHeight() const override;
 
     void ShowHint(const std::string& text) override;
@@ -49,8 +57,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     void SceneRowsChanged() override;
 
     void ConnectToolCommands();
-    // Starts the tool of `tag` with `value` from the menu item `name`, once its kind exists.
-    void ConnectTool(const std::string& name, int tag, int value);
+    // Starts the tool of `command` from the menu item `name`, once its kind exists.
+    void ConnectTool(const std::string& name, ToolCommand command);
     // With the context current and the camera loaded: the projection cache, then `work`.
     template <typename Work>
     void InContext(Work work);
@@ -65,6 +73,7 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     ComputeContext compute_;
     InteractContext context_;
     ViewportController controller_;
+    ToolActionGroup* toolButtons_;
     QTimer spin_;
 };
 

@@ -11,7 +11,8 @@ using CommandArgs = std::span<const std::string_view>;
 
 struct Command {
     std::string_view Name;
-    std::string_view Synopsis;  // one line for --help
+    std::string_view Usage;    // the arguments, after "varn3d-cli"
+    std::string_view Summary;  // what it does, for --help
     int (*Run)(CommandArgs args);
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/arguments.h"
 #include "document/reserved_rows.h"
 #include "io/document_file.h"
 
@@ -17,12 +18,12 @@ void Report(const std::vector<FileProblem>& problems) {
     }
 }
 
-}  // namespace
-
 int RunConvert(CommandArgs args) {
-    if (args.size() != 2 || args[0].starts_with("-") || args[1].starts_with("-")) {
-        std::fputs("usage: varn3d-cli convert IN OUT\n", stderr);
-        return 1;
+    if (args.size() != 2) return UsageError(kConvertCommand, "convert takes IN and OUT");
+    for (const std::string_view a : args) {
+        if (a.starts_with("-")) {
+            return UsageError(kConvertCommand, "unexpected option '" + std::string(a) + "'");
+        }
     }
     Document document;
     const FileOutcome loaded =
@@ -33,5 +34,10 @@ int RunConvert(CommandArgs args) {
     Report(saved.Problems);
     return saved.Done ? 0 : 2;
 }
+
+}  // namespace
+
+const Command kConvertCommand{"convert", "convert IN OUT",
+                              "read a document and write it in the current format", RunConvert};
 
 }  // namespace varn3d::cli

@@ -5,6 +5,6 @@
 
 namespace varn3d::cli {
 
-int RunConvert(CommandArgs args);
+extern const Command kConvertCommand;
 
 }  // namespace varn3d::cli

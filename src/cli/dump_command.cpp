@@ -3,181 +3,273 @@
 #include "cli/dump_command.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "cli/arguments.h"
+#include "cli/json_writer.h"
 #include "cli/open_document.h"
+#include "computed/kind_routines.h"
+#include "computed/value_label.h"
+#include "document/label_text.h"
+#include "document/members.h"
 #include "document/pages.h"
-#include "geometry/kind_routines.h"
+#include "geometry/mesh_count.h"
 #include "geometry/recompute.h"
 
 namespace varn3d::cli {
 namespace {
 
+using Json = JsonWriter;
+
 struct DumpOptions {
     std::string File;
     std::optional<int> Page;  // 1-based
+    bool Geometry = false;    // add the vertices, polylines and slot points
 };
 
-std::optional<DumpOptions> ParseOptions(CommandArgs args) {
+std::optional<DumpOptions> ParseOptions(CommandArgs args, std::string& why) {
     DumpOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--page" && i + 1 < args.size()) {
-            int page = 0;
-            const std::string_view text = args[++i];
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
-            if (error != std::errc{} || end != text.data() + text.size() || page < 1)
-                return std::nullopt;
-            options.Page = page;
+            options.Page = PageNumber(args[++i], why);
+            if (!options.Page) return std::nullopt;
+        } else if (args[i] == "--geometry") {
+            options.Geometry = true;
         } else if (options.File.empty() && !args[i].starts_with("-")) {
             options.File = std::string(args[i]);
         } else {
+            why = "unexpected argument '" + std::string(args[i]) + "'";
             return std::nullopt;
         }
     }
-    if (options.File.empty()) return std::nullopt;
+    if (options.File.empty()) {
+        why = "no FILE to dump";
+        return std::nullopt;
+    }
     return options;
 }
 
-// A JSON writer that places the commas itself.
-class Json {
-  public:
-    void Begin(char bracket) {
-        Separate();
-        out_ += bracket;
-        first_.push_back(true);
-    }
-    void End(char bracket) {
-        out_ += bracket;
-        first_.pop_back();
-    }
-    void Key(std::string_view key) {
-        String(key);
-        out_ += ':';
-        afterKey_ = true;
-    }
-    void String(std::string_view text) {
-        Separate();
-        out_ += '"';
-        for (const char c : text) {
-            if (c == '"' || c == '\\') {
-                out_ += '\\';
-                out_ += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out_ += escaped;
-            } else {
-                out_ += c;
-            }
-        }
-        out_ += '"';
-    }
-    void Value(float value) {
-        Separate();
-        if (!std::isfinite(value)) {
-            out_ += "null";
-            return;
-        }
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out_.append(buffer, result.ptr);
-    }
-    void Value(long value) {
-        Separate();
-        out_ += std::to_string(value);
-    }
-    void Value(bool value) {
-        Separate();
-        out_ += value ? "true" : "false";
-    }
-    void Value(const TPos& p) {
-        Begin('[');
-        for (const float v : {p.x, p.y, p.z, p.w, p.tag}) Value(v);
-        End(']');
-    }
-    template <typename T>
-    void Member(std::string_view key, const T& value) {
-        Key(key);
-        Value(value);
-    }
-    const std::string& Text() const { return out_; }
+void Put(Json& json, int value) { json.Value(value); }
+void Put(Json& json, long value) { json.Value(value); }
+void Put(Json& json, float value) { json.Value(value); }
+void Put(Json& json, bool value) { json.Value(value); }
+void Put(Json& json, const std::string& text) { json.String(text); }
 
-  private:
-    void Separate() {
-        if (afterKey_) {
-            afterKey_ = false;
-        } else if (!first_.empty()) {
-            if (!first_.back()) out_ += ',';
-            first_.back() = false;
-        }
-    }
+void Put(Json& json, const TPos& p) {
+    json.Begin('[');
+    for (const float v : {p.x, p.y, p.z, p.w, p.tag}) json.Value(v);
+    json.End(']');
+}
 
-    std::string out_;
-    std::vector<bool> first_;
-    bool afterKey_ = false;
-};
+void Put(Json& json, const TColor& c) {
+    json.Begin('[');
+    for (const float v : {c.r, c.g, c.b, c.a}) json.Value(v);
+    json.End(']');
+}
 
-void DumpObject(Json& json, const ObjectTable& table, int row) {
+void Put(Json& json, const TCutter& c) {
+    json.Begin('[');
+    for (const int v : {c.Id, c.Row, c.Side}) json.Value(v);
+    json.End(']');
+}
+
+// Per-layer flags as one '0'/'1' character per layer.
+void Put(Json& json, const std::array<bool, kLayerCount>& flags) {
+    std::string text;
+    for (const bool on : flags) text += on ? '1' : '0';
+    json.String(text);
+}
+
+template <typename T, size_t N>
+void Put(Json& json, const std::array<T, N>& items) {
+    json.Begin('[');
+    for (const T& item : items) Put(json, item);
+    json.End(']');
+}
+
+// A vertex as drawn: its place and its w, without the fifth value.
+void PutVertex(Json& json, const TPos& p) {
+    json.Begin('[');
+    for (const float v : {p.x, p.y, p.z, p.w}) json.Value(v);
+    json.End(']');
+}
+
+void PutVertices(Json& json, const TPosType& vertices) {
+    json.Begin('[');
+    for (const TPos& p : vertices) PutVertex(json, p);
+    json.End(']');
+}
+
+template <typename T>
+void Field(Json& json, std::string_view key, const T& value) {
+    json.Key(key);
+    Put(json, value);
+}
+
+// The label as one line: the mark before the script says whether it is drawn raised
+// ("^") or lowered ("_"); a mark with nothing after it draws nothing.
+std::string DrawnLabel(const TmyObject& o, int row) {
+    const LabelText label = LabelTextOf(o, row);
+    if (label.Script.empty()) return label.Name;
+    return label.Name + (label.Superscript ? '^' : '_') + label.Script;
+}
+
+// The fields every earlier version printed, in their order.
+void DumpFirstFields(Json& json, const ObjectTable& table, int row) {
     const TmyObject& o = table[row];
-    json.Begin('{');
-    json.Member("row", long(row));
-    json.Member("id", long(o.Id));
-    json.Member("kind", long(o.Kind));
-    json.Member("subKind", long(o.SubKind));
-    json.Key("tag");
-    json.String(o.Tag);
-    json.Member("undefined", o.Undefined);
-    json.Member("deleted", !o.Alive());
-    json.Member("pos", o.Pos);
-    json.Member("ruleX", o.RuleX);
-    json.Member("ruleY", o.RuleY);
-    json.Member("param", o.Param);
-    json.Member("param1", o.Param1);
-    json.Member("ruleZ", o.RuleZ);
-    json.Member("planeEq", o.PlaneEq);
-    json.Member("transVec", o.TransVec);
-    json.Member("size", o.Size);
-    json.Member("width", o.Width);
-    json.Member("shape3", o.Shape3);
-    json.Member("angle", o.Angle);
-    json.Member("style", long(o.Style));
+    Field(json, "row", row);
+    Field(json, "id", o.Id);
+    Field(json, "kind", o.Kind);
+    Field(json, "subKind", o.SubKind);
+    Field(json, "tag", o.Tag);
+    Field(json, "undefined", o.Undefined);
+    Field(json, "deleted", !o.Alive());
+    Field(json, "pos", o.Pos);
+    Field(json, "ruleX", o.RuleX);
+    Field(json, "ruleY", o.RuleY);
+    Field(json, "param", o.Param);
+    Field(json, "param1", o.Param1);
+    Field(json, "ruleZ", o.RuleZ);
+    Field(json, "planeEq", o.PlaneEq);
+    Field(json, "transVec", o.TransVec);
+    Field(json, "size", o.Size);
+    Field(json, "width", o.Width);
+    Field(json, "shape3", o.Shape3);
+    Field(json, "angle", o.Angle);
+    Field(json, "style", o.Style);
     json.Key("links");
     json.Begin('{');
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (o.Links[slot] != 0) json.Member(std::to_string(slot), long(o.Links[slot]));
+        if (o.Links[slot] != 0) Field(json, std::to_string(slot), o.Links[slot]);
     }
     json.End('}');
-    json.Member("vertCount", long(table.RowVerts[row].size()));
+    Field(json, "vertCount", long(table.RowVerts[size_t(row)].size()));
+}
+
+void DumpLabelFields(Json& json, const TmyObject& o) {
+    Field(json, "listNo", o.ListNo);
+    Field(json, "tagFont", o.TagFont);
+    Field(json, "tagSize", o.TagSize);
+    Field(json, "tagColor", o.TagColor);
+    Field(json, "tagStyle", o.TagStyle);
+    Field(json, "tagScreenX", o.TagScreenX);
+    Field(json, "tagScreenY", o.TagScreenY);
+    Field(json, "tagPixW", o.TagPixW);
+    Field(json, "tagPixH", o.TagPixH);
+    Field(json, "tagPos", o.TagPos);
+    Field(json, "screenX", o.ScreenX);
+    Field(json, "screenY", o.ScreenY);
+    Field(json, "tagTexS", o.TagTexS);
+    Field(json, "tagTexT", o.TagTexT);
+}
+
+void DumpShapeFields(Json& json, const TmyObject& o) {
+    Field(json, "auxPos", o.AuxPos);
+    Field(json, "color", o.Color);
+    Field(json, "colorB", o.ColorB);
+    Field(json, "colorVMode", o.ColorVMode);
+    Field(json, "colorVMin", o.ColorVMin);
+    Field(json, "colorVMax", o.ColorVMax);
+    Field(json, "thick", o.Thick);
+    Field(json, "angle0", o.Angle0);
+    Field(json, "baseRow", o.BaseRow);
+    Field(json, "traceSlot", o.TraceSlot);
+    Field(json, "traceLen", o.TraceLen);
+    Field(json, "parents", o.Parents);
+    Field(json, "scanU", o.ScanU);
+    Field(json, "scanV", o.ScanV);
+}
+
+void DumpFlags(Json& json, const TmyObject& o) {
+    Field(json, "invert", o.Invert);
+    Field(json, "return", o.Return);
+    Field(json, "shadow", o.Shadow);
+    Field(json, "sected", o.Sected);
+    Field(json, "degree", o.Degree);
+    Field(json, "noSel", o.NoSel);
+    Field(json, "rand", o.Rand);
+    Field(json, "locked", o.Locked);
+    Field(json, "mask", o.Mask);
+    Field(json, "reversing", o.Reversing);
+    Field(json, "trace", o.Trace);
+    Field(json, "dirty", o.Dirty);
+    Field(json, "marked", o.Marked);
+    Field(json, "selected", o.Selected);
+    Field(json, "objShow", o.ObjShow);
+    Field(json, "tagShow", o.TagShow);
+    Field(json, "runFlags", o.RunFlags);
+}
+
+void DumpRemainingFields(Json& json, const TmyObject& o) {
+    Field(json, "strs", o.Strs);
+    Field(json, "cutters", o.Cutters);
+    Field(json, "delTag", o.DelTag);
+    Field(json, "auxInt1", o.AuxInt1);
+    Field(json, "auxInt2", o.AuxInt2);
+    Field(json, "depMark", o.DepMark);
+    json.Key("image");  // the bytes themselves would swamp the output
+    json.Begin('{');
+    Field(json, "type", o.Image.Type);
+    Field(json, "hexLength", long(o.Image.Hex.size()));
     json.End('}');
 }
 
-void DumpPage(Json& json, Document& document) {
+void DumpDerived(Json& json, const ObjectTable& table, int row) {
+    const bool valueObject = table[row].Kind == Kind::Calculation;
+    Field(
+        json, "text",
+        valueObject ? ValueLabelText(table, row, Language::English) : DrawnLabel(table[row], row));
+    Field(json, "curveCount", long(table.RowCurves[size_t(row)].size()));
+    Field(json, "triangles", TriangleCount(table, row));
+    Field(json, "members", OwnedMemberRows(table, row));
+}
+
+void DumpGeometry(Json& json, const ObjectTable& table, int row) {
+    Field(json, "slotPos", table[row].SlotPos);
+    json.Key("verts");
+    PutVertices(json, table.RowVerts[size_t(row)]);
+    json.Key("curves");
+    json.Begin('[');
+    for (const TPosType& curve : table.RowCurves[size_t(row)]) PutVertices(json, curve);
+    json.End(']');
+}
+
+void DumpObject(Json& json, const ObjectTable& table, int row, bool geometry) {
+    const TmyObject& o = table[row];
+    json.Begin('{');
+    DumpFirstFields(json, table, row);
+    DumpLabelFields(json, o);
+    DumpShapeFields(json, o);
+    DumpFlags(json, o);
+    DumpRemainingFields(json, o);
+    DumpDerived(json, table, row);
+    if (geometry) DumpGeometry(json, table, row);
+    json.End('}');
+}
+
+void DumpPage(Json& json, Document& document, bool geometry) {
     ObjectTable& table = document.Table;
     ComputeContext context{table, StandardKindRoutines(), nullptr};
     RecomputePage(context);
     json.Begin('{');
-    json.Key("name");
-    json.String(document.Pages[document.CurrentPage].Name);
-    json.Member("lastRow", long(table.LastRow));
+    Field(json, "name", document.Pages[size_t(document.CurrentPage)].Name);
+    Field(json, "lastRow", table.LastRow);
+    Field(json, "layerMax", document.LayerMax);
+    Field(json, "currentLayer", table.CurrentLayer);
     json.Key("objects");
     json.Begin('[');
-    for (int row = kFirstObjectRow; row <= table.LastRow; ++row) DumpObject(json, table, row);
+    for (int row = kFirstObjectRow; row <= table.LastRow; ++row)
+        DumpObject(json, table, row, geometry);
     json.End(']');
     json.End('}');
 }
 
-}  // namespace
-
 int RunDump(CommandArgs args) {
-    const std::optional<DumpOptions> options = ParseOptions(args);
-    if (!options) {
-        std::fputs("usage: varn3d-cli dump FILE [--page N]\n", stderr);
-        return 1;
-    }
+    std::string why;
+    const std::optional<DumpOptions> options = ParseOptions(args, why);
+    if (!options) return UsageError(kDumpCommand, why);
     Document document;
     if (!OpenDocument(options->File, document, Repairs::Refuse)) return 2;
     const int pages = int(document.Pages.size());
@@ -192,12 +284,17 @@ int RunDump(CommandArgs args) {
     for (int page = 0; page < pages; ++page) {
         if (options->Page && *options->Page != page + 1) continue;
         ShowPage(document, page);
-        DumpPage(json, document);
+        DumpPage(json, document, options->Geometry);
     }
     json.End(']');
     json.End('}');
     std::printf("%s\n", json.Text().c_str());
     return 0;
 }
+
+}  // namespace
+
+const Command kDumpCommand{"dump", "dump FILE [--page N] [--geometry]",
+                           "print the object table of each page (or of page N) as JSON", RunDump};
 
 }  // namespace varn3d::cli

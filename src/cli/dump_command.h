@@ -5,6 +5,6 @@
 
 namespace varn3d::cli {
 
-int RunDump(CommandArgs args);
+extern const Command kDumpCommand;
 
 }  // namespace varn3d::cli

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "document/language.h"
 #include "expr/compile_message.h"
 #include "expr/texpress.h"
@@ -18,20 +19,12 @@
 namespace varn3d::cli {
 namespace {
 
-constexpr std::string_view kSynopsis = "usage: varn3d-cli eval FORMULA [x=V y=V z=V a=V ... i=V]";
-
 struct LetterValues {
     long double Variables[kVariableCount] = {0, 0, 0};
     ParameterValues Parameters;
 
     LetterValues() { Parameters.fill(1.0L); }
 };
-
-int UsageError(const std::string& message) {
-    std::fprintf(stderr, "varn3d-cli eval: %s\n%.*s\n", message.c_str(),
-                 static_cast<int>(kSynopsis.size()), kSynopsis.data());
-    return 1;
-}
 
 std::optional<long double> ParseValue(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
@@ -72,15 +65,17 @@ std::string FormatValue(long double value) {
 
 const char* YesNo(bool flag) { return flag ? "yes" : "no"; }
 
-}  // namespace
-
+// A formula that does not compile is invalid input: its message goes to stderr, the
+// result line is printed all the same, and the exit status is 2.
 int RunEval(CommandArgs args) {
-    if (args.empty()) return UsageError("missing FORMULA");
+    if (args.empty()) return UsageError(kEvalCommand, "no FORMULA to evaluate");
     TExpress formula;
     formula.SetExpression(args[0]);
     LetterValues values;
     for (const std::string_view argument : args.subspan(1)) {
-        if (const auto message = Assign(argument, formula, values)) return UsageError(*message);
+        if (const auto message = Assign(argument, formula, values)) {
+            return UsageError(kEvalCommand, *message);
+        }
     }
     formula.SetParameters(values.Parameters);
     const long double value =
@@ -92,7 +87,13 @@ int RunEval(CommandArgs args) {
     std::printf("value=%s compiled=%s division_fault=%s domain_fault=%s\n",
                 FormatValue(value).c_str(), YesNo(!formula.CompileFailed()),
                 YesNo(formula.DivisionFault()), YesNo(formula.DomainFault()));
-    return 0;
+    return formula.CompileFailed() ? 2 : 0;
 }
+
+}  // namespace
+
+const Command kEvalCommand{
+    "eval", "eval FORMULA [x=V y=V z=V a=V ... i=V]",
+    "compile a formula and evaluate it once; exit 2 when it does not compile", RunEval};
 
 }  // namespace varn3d::cli

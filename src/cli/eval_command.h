@@ -6,6 +6,6 @@
 
 namespace varn3d::cli {
 
-int RunEval(CommandArgs args);
+extern const Command kEvalCommand;
 
 }  // namespace varn3d::cli

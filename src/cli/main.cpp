@@ -17,30 +17,26 @@ namespace varn3d::cli {
 namespace {
 
 // Subcommands are added here as the features behind them arrive.
-constexpr std::array kCommands{
-    Command{"dump", "dump FILE [--page N]  print the object table of each page as JSON", RunDump},
-    Command{"convert", "convert IN OUT  read a document and write it in the current format",
-            RunConvert},
-    Command{"eval", "eval FORMULA [x=V ... i=V]  compile a formula and evaluate it once", RunEval},
-    Command{"render", "render FILE -o OUT.png [--page N] [--size WxH]  draw a page headless",
-            RunRender},
-    Command{"mesh",
-            "mesh FILE -o OUT.stl|OUT.obj [--page N] [--binary]  write the visible solids as a "
-            "closed triangle mesh",
-            RunMesh},
-};
+const std::array kCommands{&kDumpCommand, &kConvertCommand, &kEvalCommand, &kRenderCommand,
+                           &kMeshCommand};
 
 std::string Usage() {
     std::string text =
         "Usage: varn3d-cli COMMAND [ARGUMENTS]\n"
+        "       varn3d-cli COMMAND --help\n"
         "\n"
         "Commands:\n";
-    for (const Command& c : kCommands) text += "  " + std::string(c.Synopsis) + "\n";
+    for (const Command* c : kCommands) {
+        text += "  " + std::string(c->Usage) + "\n      " + std::string(c->Summary) + "\n";
+    }
     text +=
         "  --help       show this text\n"
         "  --version    show the program version\n"
         "\n"
-        "Exit status: 0 success, 1 usage error, 2 unreadable or invalid input.\n";
+        "Pages are numbered from 1.\n"
+        "Exit status: 0 success, 1 usage error, 2 unreadable or invalid input (a file that\n"
+        "cannot be read or written, a page that does not exist, a formula that does not\n"
+        "compile).\n";
     return text;
 }
 
@@ -58,8 +54,14 @@ int Main(const std::vector<std::string_view>& args) {
         std::printf("Varn3D %s\n", VARN3D_VERSION);
         return 0;
     }
-    for (const Command& c : kCommands) {
-        if (c.Name == name) return c.Run(CommandArgs(args).subspan(1));
+    for (const Command* c : kCommands) {
+        if (c->Name != name) continue;
+        if (args.size() == 2 && args[1] == "--help") {
+            std::printf("usage: varn3d-cli %.*s\n  %.*s\n", int(c->Usage.size()), c->Usage.data(),
+                        int(c->Summary.size()), c->Summary.data());
+            return 0;
+        }
+        return c->Run(CommandArgs(args).subspan(1));
     }
     std::fprintf(stderr, "varn3d-cli: unknown command '%.*s'\n\n%s", int(name.size()), name.data(),
                  Usage().c_str());

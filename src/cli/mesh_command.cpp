@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "cli/arguments.h"
 #include "cli/open_document.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "geometry/recompute.h"
 #include "io/mesh_file.h"
 
@@ -23,14 +23,7 @@ struct MeshOptions {
     bool Binary = false;
 };
 
-std::optional<int> ParsePage(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
-    return value;
-}
-
-std::optional<MeshOptions> ParseArgs(CommandArgs args) {
+std::optional<MeshOptions> ParseArgs(CommandArgs args, std::string& why) {
     MeshOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -38,7 +31,7 @@ std::optional<MeshOptions> ParseArgs(CommandArgs args) {
         if (a == "-o" && hasValue) {
             options.Output = std::string(args[++i]);
         } else if (a == "--page" && hasValue) {
-            const auto page = ParsePage(args[++i]);
+            const auto page = PageNumber(args[++i], why);
             if (!page) return std::nullopt;
             options.Page = *page;
         } else if (a == "--binary") {
@@ -46,10 +39,13 @@ std::optional<MeshOptions> ParseArgs(CommandArgs args) {
         } else if (options.Input.empty() && !a.starts_with("-")) {
             options.Input = std::string(a);
         } else {
+            why = "unexpected argument '" + std::string(a) + "'";
             return std::nullopt;
         }
     }
-    if (options.Input.empty() || options.Output.empty()) return std::nullopt;
+    if (options.Input.empty()) why = "no FILE to mesh";
+    if (options.Output.empty()) why = "no -o OUT to write";
+    if (!why.empty()) return std::nullopt;
     return options;
 }
 
@@ -77,16 +73,17 @@ std::vector<Triangle> VisibleSolids(ObjectTable& table) {
     return mesh;
 }
 
-int Usage() {
-    std::fputs("usage: varn3d-cli mesh FILE -o OUT.stl|OUT.obj [--page N] [--binary]\n", stderr);
-    return 1;
-}
-
 }  // namespace
 
+int RunMesh(CommandArgs args);
+
+const Command kMeshCommand{"mesh", "mesh FILE -o OUT.stl|OUT.obj [--page N] [--binary]",
+                           "write the visible solids as a closed triangle mesh", RunMesh};
+
 int RunMesh(CommandArgs args) {
-    const std::optional<MeshOptions> options = ParseArgs(args);
-    if (!options) return Usage();
+    std::string why;
+    const std::optional<MeshOptions> options = ParseArgs(args, why);
+    if (!options) return UsageError(kMeshCommand, why);
     const std::optional<MeshFormat> format = FormatOf(*options);
     if (!format) {
         std::fputs("varn3d-cli: the output must end in .stl or .obj (--binary: .stl only)\n",

@@ -6,6 +6,6 @@
 
 namespace varn3d::cli {
 
-int RunMesh(CommandArgs args);
+extern const Command kMeshCommand;
 
 }  // namespace varn3d::cli

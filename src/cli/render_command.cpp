@@ -4,15 +4,16 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "cli/arguments.h"
 
 #ifndef VARN3D_NO_RENDER
 #include <QGuiApplication>
 
 #include "cli/open_document.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "render/offscreen.h"
 #endif
 
@@ -36,18 +37,22 @@ std::optional<int> ParseInt(std::string_view text, int low, int high) {
     return value;
 }
 
-bool ParseSize(std::string_view text, RenderOptions& options) {
+bool ParseSize(std::string_view text, RenderOptions& options, std::string& why) {
     const size_t x = text.find('x');
-    if (x == std::string_view::npos) return false;
     const auto w = ParseInt(text.substr(0, x), 1, kLargestSide);
-    const auto h = ParseInt(text.substr(x + 1), 1, kLargestSide);
-    if (!w || !h) return false;
+    const auto h =
+        x == std::string_view::npos ? std::nullopt : ParseInt(text.substr(x + 1), 1, kLargestSide);
+    if (!w || !h) {
+        why = "--size " + std::string(text) + ": give WIDTHxHEIGHT, each from 1 to " +
+              std::to_string(kLargestSide);
+        return false;
+    }
     options.Width = *w;
     options.Height = *h;
     return true;
 }
 
-std::optional<RenderOptions> ParseArgs(CommandArgs args) {
+std::optional<RenderOptions> ParseArgs(CommandArgs args, std::string& why) {
     RenderOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -55,33 +60,37 @@ std::optional<RenderOptions> ParseArgs(CommandArgs args) {
         if (a == "-o" && hasValue) {
             options.Output = std::string(args[++i]);
         } else if (a == "--page" && hasValue) {
-            const auto page = ParseInt(args[++i], 1, 24);
+            const std::optional<int> page = PageNumber(args[++i], why);
             if (!page) return std::nullopt;
             options.Page = *page;
         } else if (a == "--size" && hasValue) {
-            if (!ParseSize(args[++i], options)) return std::nullopt;
+            if (!ParseSize(args[++i], options, why)) return std::nullopt;
         } else if (options.Input.empty() && !a.starts_with("-")) {
             options.Input = std::string(a);
         } else {
+            why = "unexpected argument '" + std::string(a) + "'";
             return std::nullopt;
         }
     }
-    if (options.Input.empty() || options.Output.empty()) return std::nullopt;
+    if (options.Input.empty()) why = "no FILE to render";
+    if (options.Output.empty()) why = "no -o OUT to write";
+    if (!why.empty()) return std::nullopt;
     return options;
 }
 
-int Usage() {
-    std::fputs("usage: varn3d-cli render FILE -o OUT.png [--page N] [--size WxH]\n", stderr);
-    return 1;
+#ifndef VARN3D_NO_RENDER
+// Qt's own chatter (a missing runtime folder, font notes) is not the command's to print.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) std::fprintf(stderr, "varn3d-cli: %s\n", qPrintable(message));
 }
 
-#ifndef VARN3D_NO_RENDER
 int Render(const RenderOptions& options) {
-    // Fonts for labels need a GUI application; the offscreen platform needs no display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char name[] = "varn3d-cli";
-    char* argv[] = {name, nullptr};
+    // Fonts for labels need a GUI application; the offscreen platform needs no display,
+    // whatever QT_QPA_PLATFORM says.
+    qInstallMessageHandler(QuietQt);
+    int argc = 3;
+    char name[] = "varn3d-cli", platform[] = "-platform", offscreen[] = "offscreen";
+    char* argv[] = {name, platform, offscreen, nullptr};
     QGuiApplication app(argc, argv);
     Document document;
     if (!OpenDocument(options.Input, document, Repairs::Accept)) return 2;
@@ -108,11 +117,15 @@ int Render(const RenderOptions&) {
 }
 #endif
 
+int RunRender(CommandArgs args) {
+    std::string why;
+    const std::optional<RenderOptions> options = ParseArgs(args, why);
+    return options ? Render(*options) : UsageError(kRenderCommand, why);
+}
+
 }  // namespace
 
-int RunRender(CommandArgs args) {
-    const std::optional<RenderOptions> options = ParseArgs(args);
-    return options ? Render(*options) : Usage();
-}
+const Command kRenderCommand{"render", "render FILE -o OUT.png [--page N] [--size WxH]",
+                             "draw a page headless into a PNG picture", RunRender};
 
 }  // namespace varn3d::cli

@@ -5,6 +5,6 @@
 
 namespace varn3d::cli {
 
-int RunRender(CommandArgs args);
+extern const Command kRenderCommand;
 
 }  // namespace varn3d::cli

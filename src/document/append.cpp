@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "document/colors.h"
+#include "document/kinds.h"
 #include "document/naming.h"
 #include "document/object_ids.h"
+#include "document/scene_switches.h"
 
 namespace varn3d {
 namespace {
@@ -41,8 +43,7 @@ KindDefaults DefaultsFor(const TmyObject& scene, int kind) {
 
 }  // namespace
 
-std::optional<int> AppendObject(ObjectTable& table, int kind, int subKind, Messenger& messenger,
-                                const NewObjectOptions& options) {
+std::optional<int> AppendObject(ObjectTable& table, int kind, int subKind, Messenger& messenger) {
     const int row = table.LastRow + 1;
     if (row > kMaxObjectId || row >= table.Capacity()) {
         messenger.Show(MessageId::ObjectLimit);
@@ -62,7 +63,7 @@ std::optional<int> AppendObject(ObjectTable& table, int kind, int subKind, Messe
     o.SubKind = subKind;
     const int layer = std::clamp(table.CurrentLayer, 0, kLayerCount - 1);
     for (int l = layer; l < kLayerCount; ++l) o.ObjShow[l] = true;
-    const bool labelShown = (kind == Kind::Point && options.LabelsShown) ||
+    const bool labelShown = (kind == Kind::Point && SwitchOn(scene, SceneSwitch::Labels)) ||
                             (kind == Kind::Calculation && subKind == CalculationSub::Parameter);
     for (int l = 0; l < kLayerCount; ++l) o.TagShow[l] = labelShown;
     AssignDefaultName(table, row);

@@ -9,15 +9,11 @@
 
 namespace varn3d {
 
-struct NewObjectOptions {
-    bool LabelsShown = false;  // the scene's label switch: new points show their label
-};
-
 // Takes row LastRow + 1 for a new object of `kind`/`subKind`: a blank record given a
 // fresh number, a default name and the defaults of row 1 for its kind; it becomes the
-// current row. With no number or no row left, the over-limit message is shown and
+// current row. Its label shows when it is a parameter, or a point while row 1's label
+// switch is on. With no number or no row left, the over-limit message is shown and
 // nothing is created.
-std::optional<int> AppendObject(ObjectTable& table, int kind, int subKind, Messenger& messenger,
-                                const NewObjectOptions& options = {});
+std::optional<int> AppendObject(ObjectTable& table, int kind, int subKind, Messenger& messenger);
 
 }  // namespace varn3d

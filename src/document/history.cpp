@@ -125,9 +125,13 @@ void Append(TBackObj& history, THistEntry entry, std::vector<TmyObject>& copies)
            (history.HistTop >= kHistLimit || NextPoolBase(history) + needed > kHistLimit)) {
         DropOldestEntry(history);
     }
-    if (history.HistPool.size() < size_t(kHistLimit)) history.HistPool.resize(kHistLimit);
     entry.PoolBase = NextPoolBase(history);
+    const size_t poolUsed = size_t(entry.PoolBase + needed);
+    if (history.HistPool.size() < poolUsed) history.HistPool.resize(poolUsed);
     for (int i = 0; i < needed; ++i) history.HistPool[entry.PoolBase + i] = std::move(copies[i]);
+    if (history.HistEntries.size() <= size_t(history.HistTop)) {
+        history.HistEntries.resize(size_t(history.HistTop) + 1);
+    }
     history.HistEntries[history.HistTop] = entry;
     ++history.HistTop;
     history.HistMark = history.HistTop;
@@ -287,7 +291,8 @@ HistoryStep RedoStep(ObjectTable& table, TBackObj& history) {
 void ClearHistory(TBackObj& history) {
     history.HistTop = 0;
     history.HistMark = 0;
-    history.HistEntries.fill(THistEntry{});
+    history.HistEntries.clear();
+    history.HistPool.clear();
     history.EntriesDropped = false;
     history.Prepared = false;
     history.PreparedCopies.clear();

@@ -10,9 +10,8 @@
 
 namespace varn3d {
 
-inline constexpr int kHistEntries = 128;  // entry slots of a page's history
-inline constexpr int kHistLimit = 127;    // entries, and record copies, kept at most
-inline constexpr int kHistItems = 48;     // objects one entry can name
+inline constexpr int kHistLimit = 127;  // entries, and record copies, kept at most
+inline constexpr int kHistItems = 48;   // objects one entry can name
 
 enum HistAction : int32_t { HistSnapshot = 0, HistCreate = 1, HistDelete = 2, HistProps = 3 };
 
@@ -26,8 +25,10 @@ struct THistEntry {
 struct TBackObj {
     int32_t HistTop = 0;   // entries that can be undone; the next entry goes here
     int32_t HistMark = 0;  // valid entries; HistTop..HistMark - 1 can be redone
-    std::array<THistEntry, kHistEntries> HistEntries{};
-    std::vector<TmyObject> HistPool;  // sized on first use
+    // Both grow as entries and copies are recorded, to kHistLimit each at most, so an empty
+    // history costs nothing to keep, store with a page or copy.
+    std::vector<THistEntry> HistEntries;
+    std::vector<TmyObject> HistPool;
     // Older entries were dropped to make room: undoing everything no longer returns to
     // the state the page was saved in.
     bool EntriesDropped = false;
@@ -62,6 +63,11 @@ struct HistoryStep {
 // recomputes; nothing happens with nothing to undo or redo.
 HistoryStep UndoStep(ObjectTable& table, TBackObj& history);
 HistoryStep RedoStep(ObjectTable& table, TBackObj& history);
+
+// Whether an undo or a redo step has anything to apply; the Undo and Redo commands are
+// enabled by it.
+inline bool CanUndo(const TBackObj& history) { return history.HistTop > 0; }
+inline bool CanRedo(const TBackObj& history) { return history.HistTop < history.HistMark; }
 
 // Forgets every entry (a save, a new or opened document).
 void ClearHistory(TBackObj& history);

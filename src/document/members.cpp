@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "document/member_rows.h"
+
 namespace varn3d {
 
 bool IsGeneratedMember(const TmyObject& o) {
@@ -53,6 +55,14 @@ MemberBlock GeneratedMembers(const ObjectTable& table, int owner) {
     for (; member(Kind::Line); ++row) ++block.Edges;
     for (; member(Kind::Point); ++row) ++block.Vertices;
     return block;
+}
+
+int OwnedMemberRows(const ObjectTable& table, int owner) {
+    const TmyObject& o = table[owner];
+    if (IsIntersectionOwner(o)) return IntersectionMemberCount(table, owner);
+    if (!OwnsMemberRows(o)) return 0;
+    const MemberBlock block = GeneratedMembers(table, owner);
+    return block.Edges + block.Vertices;
 }
 
 }  // namespace varn3d

@@ -27,4 +27,8 @@ struct MemberBlock {
 // The edge and vertex rows that follow a solid or polygon and name it as their owner.
 MemberBlock GeneratedMembers(const ObjectTable& table, int owner);
 
+// How many member rows stand after `owner`: an intersection group's further points, or a
+// solid's or polygon's edges and vertices; 0 for any other row.
+int OwnedMemberRows(const ObjectTable& table, int owner);
+
 }  // namespace varn3d

@@ -16,9 +16,9 @@ const TextTriple kRegularPolygon{"正多边形", "正多邊形", "Regular Polygo
 const TextTriple kPolygon{"多边形", "多邊形", "Polygon"};
 const TextTriple kPolyhedron{"正多面体", "正多面體", "Polyhedron"};
 const TextTriple kCuboid{"长方体", "長方體", "Cuboid"};
-const TextTriple kIntersectionGroup{".交点(", ".交點(", ".Intersect Point "};
+const TextTriple kIntersectionGroup{".交点(", ".交點(", ".Intersection Point("};
 const TextTriple kEdges{".棱边(", ".棱邊(", ".Edges("};
-const TextTriple kVertices{".顶点(", ".顶點(", ".Vertexis("};
+const TextTriple kVertices{".顶点(", ".顶點(", ".Vertices("};
 const TextTriple kHeader{"对象列表[0/", "對象列表[0/", "Objects List[0/"};
 
 // The kind name shown for an object; polygons and regular polyhedra name their shape.

@@ -14,27 +14,37 @@ ObjectTable::ObjectTable() {
 }
 
 void EnsureCapacity(ObjectTable& table, int row) {
-    const size_t size = static_cast<size_t>(std::max(row, 0)) + 33;
-    if (table.Rows.size() >= size) return;
-    table.Rows.resize(size);
-    table.RowVerts.resize(size);
-    table.RowColors.resize(size);
-    table.RowCurves.resize(size);
-    table.RowCurveColors.resize(size);
-    table.RowJoin.resize(size);
+    table.capacity_ = std::max(table.capacity_, std::max(row, 0) + 33);
 }
 
 void ClearRowGeometry(ObjectTable& table, int row) {
-    table.RowVerts[row].clear();
-    table.RowColors[row].clear();
-    table.RowCurves[row].clear();
-    table.RowCurveColors[row].clear();
-    table.RowJoin[row].clear();
+    table.RowVerts.Blank(row);
+    table.RowColors.Blank(row);
+    table.RowCurves.Blank(row);
+    table.RowCurveColors.Blank(row);
+    table.RowJoin.Blank(row);
 }
 
 void BlankRow(ObjectTable& table, int row) {
-    table.Rows[row] = TmyObject{};
+    table.Rows.Blank(row);
     ClearRowGeometry(table, row);
+}
+
+void BlankRowsFrom(ObjectTable& table, int first) {
+    const size_t from = static_cast<size_t>(std::max(first, 0));
+    table.Rows.ReleaseFrom(from);
+    table.RowVerts.ReleaseFrom(from);
+    table.RowColors.ReleaseFrom(from);
+    table.RowCurves.ReleaseFrom(from);
+    table.RowCurveColors.ReleaseFrom(from);
+    table.RowJoin.ReleaseFrom(from);
+}
+
+TObjType StoredRows(const ObjectTable& table) {
+    TObjType rows;
+    rows.reserve(static_cast<size_t>(std::max(table.LastRow + 1, 0)));
+    for (int row = 0; row <= table.LastRow; ++row) rows.push_back(table[row]);
+    return rows;
 }
 
 void RebuildIdsInUse(ObjectTable& table) {

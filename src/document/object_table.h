@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/object.h"
+#include "document/row_store.h"
 
 namespace varn3d {
 
@@ -21,13 +22,15 @@ using TObjType = std::vector<TmyObject>;
 inline constexpr int kTableRows = 1033;  // rows 0..1032: 999 object rows plus 32 to spare
 inline constexpr int kIdSlots = 1004;    // IdInUse is indexed 0..1003
 
+// Rows 0 to Capacity() - 1 can be read and written; storage is allocated only for the rows
+// written, and every other row reads blank.
 struct ObjectTable {
-    TObjType Rows;
-    std::vector<TPosType> RowVerts;
-    std::vector<TPosColor> RowColors;
-    std::vector<TLocaType> RowCurves;
-    std::vector<TLocaColor> RowCurveColors;
-    std::vector<TLinkType> RowJoin;
+    RowStore<TmyObject> Rows;
+    RowStore<TPosType> RowVerts;
+    RowStore<TPosColor> RowColors;
+    RowStore<TLocaType> RowCurves;
+    RowStore<TLocaColor> RowCurveColors;
+    RowStore<TLinkType> RowJoin;
 
     int LastRow = kFirstObjectRow - 1;
     int CurrentRow = 0;
@@ -38,13 +41,17 @@ struct ObjectTable {
 
     TmyObject& operator[](int row) { return Rows[row]; }
     const TmyObject& operator[](int row) const { return Rows[row]; }
-    int Capacity() const { return static_cast<int>(Rows.size()); }
+    int Capacity() const { return capacity_; }
     bool IsRow(int row) const { return row >= 0 && row < Capacity(); }
     // A row that holds a construction object of this page, deleted or not.
     bool IsObjectRow(int row) const { return row >= kFirstObjectRow && row <= LastRow; }
+
+  private:
+    friend void EnsureCapacity(ObjectTable& table, int row);
+    int capacity_ = 0;
 };
 
-// Grows the table and the per-row arrays so that `row` exists, with 32 rows to spare.
+// Makes `row` addressable, with 32 rows to spare; nothing is allocated until written.
 void EnsureCapacity(ObjectTable& table, int row);
 
 // Empties the per-row arrays of a row.
@@ -52,6 +59,12 @@ void ClearRowGeometry(ObjectTable& table, int row);
 
 // Overwrites a row and its per-row arrays with blank values.
 void BlankRow(ObjectTable& table, int row);
+
+// Blanks every row from `first` on, giving their storage back.
+void BlankRowsFrom(ObjectTable& table, int first);
+
+// Rows 0 to LastRow, as a page slot stores them.
+TObjType StoredRows(const ObjectTable& table);
 
 // Marks the numbers of rows 0..LastRow in use, deleted rows included.
 void RebuildIdsInUse(ObjectTable& table);

@@ -120,7 +120,7 @@ void StorePage(Document& document) {
     table[0].Kind = document.LayerMax;
     table[0].SubKind = table.CurrentLayer;
     PageSlot& slot = document.Pages[document.CurrentPage];
-    slot.Rows.assign(table.Rows.begin(), table.Rows.begin() + table.LastRow + 1);
+    slot.Rows = StoredRows(table);
     slot.History = document.History;
 }
 
@@ -130,15 +130,12 @@ void LoadPage(Document& document, int slot) {
     const int stored = static_cast<int>(page.Rows.size());
     table.LastRow =
         std::clamp(stored - 1, kFirstObjectRow - 1, std::min(kMaxObjectId, table.Capacity() - 1));
-    for (int row = 0; row < table.Capacity(); ++row) {
-        if (row <= table.LastRow && row < stored) {
-            table[row] = page.Rows[row];
-            ClearRowGeometry(table, row);
-            table[row].Dirty = row > 0;
-        } else if (row >= kFirstObjectRow) {
-            BlankRow(table, row);
-        }
+    for (int row = 0; row <= table.LastRow && row < stored; ++row) {
+        table[row] = page.Rows[row];
+        ClearRowGeometry(table, row);
+        table[row].Dirty = row > 0;
     }
+    BlankRowsFrom(table, table.LastRow + 1);
     RebuildIdsInUse(table);
     // The plane rows are the truth for the fill modes while a page is stored.
     TmyObject& scene = table[1];
@@ -225,7 +222,7 @@ std::optional<PageActivation> NewPage(Document& document) {
 
     // The new page keeps the scene of the page it was made from.
     ObjectTable& table = document.Table;
-    for (int row = kFirstObjectRow; row <= table.LastRow; ++row) BlankRow(table, row);
+    BlankRowsFrom(table, kFirstObjectRow);
     table.LastRow = kFirstObjectRow - 1;
     table[0].AuxInt1 = table[0].AuxInt2 = 0;
     table.CurrentLayer = 0;
@@ -311,7 +308,7 @@ bool ResetDocument(Document& document, const TmyObject& defaults, SaveGuard& gua
 
 void ClearDocument(Document& document, const TmyObject& defaults) {
     ObjectTable& table = document.Table;
-    for (int row = 0; row < table.Capacity(); ++row) BlankRow(table, row);
+    BlankRowsFrom(table, 0);
     for (int row = 0; row < kFirstObjectRow; ++row) table[row].Id = row;
     table[8] = defaults;
     table[8].Id = 8;

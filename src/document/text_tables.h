@@ -28,15 +28,17 @@ enum class MessageId {
     DocumentNotFound,
     AskSave,
     AskDeletePage,
+    IsFolder,
     RecoveryDamaged,
     RecoveryNewer,
     AutosaveFailed,
     RecoveryFolder
 };
-inline constexpr std::array<std::string_view, 15> kMessageKeys = {
-    "ObjectLimit",    "CannotOpenFile",    "CannotSaveFile",  "FileDamaged",      "PageLimit",
-    "PictureMissing", "PictureUnreadable", "PictureTooLarge", "DocumentNotFound", "AskSave",
-    "AskDeletePage",  "RecoveryDamaged",   "RecoveryNewer",   "AutosaveFailed",   "RecoveryFolder"};
+inline constexpr std::array<std::string_view, 16> kMessageKeys = {
+    "ObjectLimit",      "CannotOpenFile",  "CannotSaveFile",    "FileDamaged",
+    "PageLimit",        "PictureMissing",  "PictureUnreadable", "PictureTooLarge",
+    "DocumentNotFound", "AskSave",         "AskDeletePage",     "IsFolder",
+    "RecoveryDamaged",  "RecoveryNewer",   "AutosaveFailed",    "RecoveryFolder"};
 
 enum class CaptionProperty { Caption, Hint, Item };
 

@@ -323,16 +323,10 @@ void InvertedArcPolyline(const TmyObject& o, TPosType& v) {
 void FullCirclePolyline(const TmyObject& o, TPosType& v) {
     const int n = 16 * static_cast<int>(std::trunc(std::abs(o.Size) + 2));
     const double step = 2 * pi / n;
-    const bool own = o.SubKind != SubKind::Inversion;  // an inversion image has no offset or squash
-    const double offset = own ? CircleOffset(o) : 0, squash = own ? o.Shape3 : 0;
-    const bool backwards = o.SubKind == CircleSub::ThreePoint;
     v.resize(n + 1);
-    for (int i = 0; i < n; ++i) {
-        const double angle = backwards ? 2 * pi - i * step : i * step;
-        v[i] = PointOnCircle(o.Pos, o.PlaneEq, offset, squash, o.Size, angle);
-    }
+    for (int i = 0; i < n; ++i) v[i] = PointOnFullCircle(o, o.Size, i * step);
     v[n] = v[0];
-    if (squash > 0) {
+    if (o.SubKind == CircleSub::PointNormal && o.Shape3 > 0) {
         PolylineLengthsByChord(v);
         return;
     }
@@ -393,6 +387,16 @@ TPos TurnAboutAxis(const TPos& v, const TPos& axis, double angle) {
 double CircleOffset(const TmyObject& circle) {
     return circle.SubKind == CircleSub::PointNormal && circle.Degree ? circle.Angle / kDegree
                                                                      : circle.Angle;
+}
+
+// A three-point circle's points were defined at 2π − θ with a squash of 2, which mirrors
+// the angle back to θ: it runs forwards from its offset like a point-normal circle without
+// squash, and its polyline must run the same way or clicks land mirrored.
+TPos PointOnFullCircle(const TmyObject& circle, double radius, double theta) {
+    const bool pointNormal = circle.SubKind == CircleSub::PointNormal;
+    const double offset = circle.SubKind == SubKind::Inversion ? 0 : CircleOffset(circle);
+    const double squash = pointNormal ? circle.Shape3 : 0;
+    return PointOnCircle(circle.Pos, circle.PlaneEq, offset, squash, radius, theta);
 }
 
 double ArcSweep(const TmyObject& arc) {

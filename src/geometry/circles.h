@@ -32,6 +32,11 @@ TPos TurnAboutAxis(const TPos& v, const TPos& axis, double angle);
 // The offset of the parametrisation of a circle, in radians.
 double CircleOffset(const TmyObject& circle);
 
+// The point at parameter `theta` of a full circle (point-normal, three-point, or the
+// inversion image of a circle) at `radius` from its centre. Its polyline and its bound
+// points both run by it, so the polyline fraction under a click is the point's parameter.
+TPos PointOnFullCircle(const TmyObject& circle, double radius, double theta);
+
 // The angle an arc sweeps, signed: Shape3, or Shape3 / Size for an arc given by its length;
 // 0 for an arc of no radius, never more than a full turn.
 double ArcSweep(const TmyObject& arc);

@@ -828,15 +828,10 @@ namespace {
 // Dividing by a radius of nothing gives no turn: every angle is the centre then.
 double PerRadius(double length, double radius) { return IsTiny(radius) ? 0 : length / radius; }
 
-TPos OnPointNormalCircle(const TmyObject& h, const TmyObject& o) {
-    const double theta = AngleInRadians(o, o.Size);
-    const double radius = o.Mask ? o.Angle : h.Size;
-    return PointOnCircle(h.Pos, h.PlaneEq, CircleOffset(h), h.Shape3, radius, theta);
-}
-
-TPos OnThreePointCircle(const TmyObject& h, const TmyObject& o) {
-    const double theta = AngleInRadians(o, o.Size);
-    return PointOnCircle(h.Pos, h.PlaneEq, h.Angle, 2, h.Size, 2 * pi - theta);
+// A point of a point-normal circle's disc takes its own radius.
+TPos OnFullCircle(const TmyObject& h, const TmyObject& o) {
+    const bool inDisc = o.Mask && h.SubKind == CircleSub::PointNormal;
+    return PointOnFullCircle(h, inDisc ? o.Angle : h.Size, AngleInRadians(o, o.Size));
 }
 
 TPos OnPointNormalArc(const TmyObject& h, const TmyObject& o) {
@@ -867,10 +862,8 @@ bool PlaceOnCircle(ComputeContext& context, int point, int host) {
     TmyObject& o = table[point];
     switch (h.SubKind) {
         case CircleSub::PointNormal:
-            o.Pos = OnPointNormalCircle(h, o);
-            return true;
         case CircleSub::ThreePoint:
-            o.Pos = OnThreePointCircle(h, o);
+            o.Pos = OnFullCircle(h, o);
             return true;
         case CircleSub::PointNormalArc:
             o.Pos = OnPointNormalArc(h, o);
@@ -879,7 +872,7 @@ bool PlaceOnCircle(ComputeContext& context, int point, int host) {
             return OnThreePointArc(table, host, o);
         case SubKind::Inversion:
             if (h.Size >= kMaxRadius) return PointAlongPolyline(table, point, host);
-            o.Pos = PointOnCircle(h.Pos, h.PlaneEq, 0, 0, h.Size, o.Size);
+            o.Pos = PointOnFullCircle(h, h.Size, o.Size);
             return true;
         default:
             return PointAlongPolyline(table, point, host);

@@ -56,10 +56,9 @@ TPos Centroid(const TLocaType& curves) {
     return n == 0 ? MakeVec(0, 0, 0) : MakeVec(x / n, y / n, z / n);
 }
 
-// Meridians from the lower to the upper latitude; where the sphere is cut, the ends of
-// every meridian close on the axis and the first and last meridians close on it too.
-void SphereMesh(const TmyObject& o, const TLocaType& meridians, MeshBuilder& mesh) {
-    for (size_t i = 0; i + 1 < meridians.size(); ++i) mesh.Band(meridians[i], meridians[i + 1]);
+// Where the sphere is cut, the ends of every meridian close on the axis and the first and
+// last meridians close on it too; the fans at uncut poles have no area and drop out.
+void SphereCuts(const TmyObject& o, const TLocaType& meridians, MeshBuilder& mesh) {
     if (meridians.empty() || meridians.front().empty()) return;
     const TPosType &first = meridians.front(), &last = meridians.back();
     // One axis point per latitude, shared by caps and rims so their edges meet exactly.
@@ -82,6 +81,12 @@ void SphereMesh(const TmyObject& o, const TLocaType& meridians, MeshBuilder& mes
             mesh.Add(spine[j], (*rim)[j + 1], spine[j + 1]);
         }
     }
+}
+
+// Meridians from the lower to the upper latitude, closed where the sphere is cut.
+void SphereMesh(const TmyObject& o, const TLocaType& meridians, MeshBuilder& mesh) {
+    for (size_t i = 0; i + 1 < meridians.size(); ++i) mesh.Band(meridians[i], meridians[i + 1]);
+    SphereCuts(o, meridians, mesh);
 }
 
 // Two rings (a cone) or one two-vertex polyline per side (frustums): a band closed by
@@ -131,6 +136,14 @@ std::vector<Triangle> SolidTriangles(const ObjectTable& table, int row) {
             }
             break;
     }
+    return mesh.Take();
+}
+
+std::vector<Triangle> SphereCutTriangles(const ObjectTable& table, int row) {
+    if (!table.IsRow(row)) return {};
+    const TLocaType& curves = table.RowCurves[size_t(row)];
+    MeshBuilder mesh(Centroid(curves));
+    SphereCuts(table[row], curves, mesh);
     return mesh.Take();
 }
 

@@ -47,7 +47,10 @@ AxisFrame FrameOf(const TPos& origin, const TPos& axis) {
             PointOnCircle(zero, axis, 0, 0, 1, pi / 2), Direction(axis)};
 }
 
-bool IsPointRow(const ObjectTable& table, int row) { return table[row].Kind == Kind::Point; }
+// Row 0 is the point under the mouse, which a solid being built reads for its empty slots.
+bool IsPointRow(const ObjectTable& table, int row) {
+    return row == 0 || table[row].Kind == Kind::Point;
+}
 
 bool CarriesDirection(const TmyObject& o) {
     return o.Kind == Kind::Line || o.Kind == Kind::Circle || o.Kind == Kind::Plane;
@@ -57,7 +60,7 @@ bool CarriesDirection(const TmyObject& o) {
 // never a plane's constant.
 std::optional<TPos> AxisFrom(const ObjectTable& table, int parent, const TPos& from) {
     const TmyObject& p = table[parent];
-    if (p.Kind == Kind::Point) {
+    if (IsPointRow(table, parent)) {
         TPos d = UnitDirection(p.Pos, from);
         d.w = 0;
         return d;
@@ -75,6 +78,20 @@ void ReadValues(ObjectTable& table, int row) {
     o.Size = SlotValue(table, row, 2, ref, o.Size);
     o.Angle = SlotValue(table, row, 3, ref, o.Angle);
     o.Shape3 = SlotValue(table, row, 4, ref, o.Shape3);
+}
+
+// The base point, the axis from slot 1 and the measures of slots 2 to 4 (and the top
+// ratio of slot 5 unless `ownWidth`): what cones, polyhedra and frustums share. False
+// when slot 1 gives no axis.
+bool ReadAxisAndMeasures(ObjectTable& table, int row, bool ownWidth) {
+    TmyObject& o = table[row];
+    o.Pos = o.RuleY = table[o.Parents[0]].Pos;
+    const auto axis = AxisFrom(table, o.Parents[1], o.Pos);
+    if (!axis) return false;
+    o.PlaneEq = *axis;
+    ReadValues(table, row);
+    if (!ownWidth) o.Width = SlotValue(table, row, 5, o.Pos, o.Width);
+    return true;
 }
 
 // ---- Members ----
@@ -149,7 +166,7 @@ bool BuildSphereMesh(ObjectTable& table, int row) {
         }
     }
     if (start == 0) curves.back() = curves.front();  // the seam closes exactly
-    for (TPosType& meridian : curves) {  // and every meridian meets at the same poles
+    for (TPosType& meridian : curves) {              // and every meridian meets at the same poles
         if (bottom == 0) meridian.front() = curves.front().front();
         if (top == 0) meridian.back() = curves.front().back();
     }
@@ -267,12 +284,7 @@ bool BuildInversionSphere(ComputeContext& context, int row) {
 bool BuildCone(ComputeContext& context, int row) {
     ObjectTable& table = context.Table;
     TmyObject& o = table[row];
-    o.Pos = o.RuleY = table[o.Parents[0]].Pos;
-    const auto axis = AxisFrom(table, o.Parents[1], o.Pos);
-    if (!axis) return false;
-    o.PlaneEq = *axis;
-    ReadValues(table, row);
-    o.Width = SlotValue(table, row, 5, o.Pos, o.Width);
+    if (!ReadAxisAndMeasures(table, row, false)) return false;
     if (!UsableLength(o.Size) || !Finite(o.Shape3) || !Finite(o.Width) || !Finite(o.Angle))
         return false;
     o.RuleX = VecAddScaled(o.Pos, o.PlaneEq, o.Shape3);
@@ -295,11 +307,7 @@ bool BuildPolyhedron(ComputeContext& context, int row) {
     ObjectTable& table = context.Table;
     TmyObject& o = table[row];
     if (o.Style < 1 || o.Style > kPolyhedronStyles) return false;
-    o.Pos = o.RuleY = table[o.Parents[0]].Pos;
-    const auto axis = AxisFrom(table, o.Parents[1], o.Pos);
-    if (!axis) return false;
-    o.PlaneEq = *axis;
-    ReadValues(table, row);
+    if (!ReadAxisAndMeasures(table, row, true)) return false;
     if (SetParent(o, 5)) {
         o.Width = ValueOf(table, o.Parents[5], o.Pos);
         if (o.Style <= 5) o.Size = float(o.Width * CircumradiusPerEdge(o.Style));
@@ -371,12 +379,7 @@ bool BuildRegularFrustum(ObjectTable& table, int row) {
         o.Style = kValueDrivenStyle + n;
     }
     const int n = FrustumSides(o);
-    o.Pos = o.RuleY = table[o.Parents[0]].Pos;
-    const auto axis = AxisFrom(table, o.Parents[1], o.Pos);
-    if (!axis) return false;
-    o.PlaneEq = *axis;
-    ReadValues(table, row);
-    o.Width = SlotValue(table, row, 5, o.Pos, o.Width);
+    if (!ReadAxisAndMeasures(table, row, false)) return false;
     if (!UsableLength(o.Size) || !Finite(o.Width) || !Finite(o.Shape3) || !Finite(o.Angle))
         return false;
     o.RuleX = TopCentre(table, row, o.Pos, o.PlaneEq);
@@ -501,8 +504,10 @@ SphereGrid SphereGridOf(int style) {
     static constexpr SphereGrid kGrid[] = {{16, 32}, {18, 32}, {20, 36}, {20, 42}, {24, 48},
                                            {28, 56}, {32, 60}, {36, 70}, {40, 72}, {44, 84},
                                            {48, 84}, {52, 98}, {56, 96}, {60, 112}};
-    return style >= 2 && style <= 15 ? kGrid[style - 2] : kGrid[0];
+    return kGrid[MeshStyle(style) - 2];
 }
+
+int MeshStyle(int style) { return style >= 2 && style <= 15 ? style : 2; }
 
 int FrustumSides(const TmyObject& o) {
     const int n = o.Style >= kValueDrivenStyle ? o.Style - kValueDrivenStyle : o.Style;

@@ -14,6 +14,9 @@ void ComputeSolid(ComputeContext& context, int row, bool listsOnly);
 // the sphere is: what its mesh and the points bound to it share.
 TPos SpherePoint(const TmyObject& sphere, double u, double v);
 
+// The Style a sphere or cone is meshed and gridded by: 2 to 15; any other value counts as 2.
+int MeshStyle(int style);
+
 // Latitude and longitude steps of a sphere's mesh for its Style.
 struct SphereGrid {
     int Latitudes = 16, Longitudes = 32;

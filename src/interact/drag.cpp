@@ -87,6 +87,8 @@ DragMode LeftMode(const TmyObject& o, int row, Modifiers mods) {
             return CircleMode(o, mods);
         case Kind::Plane:
             return mods.Shift ? DragMode::PlaneSize : DragMode::Points;
+        case Kind::Solid:
+            return DragMode::Points;
         default:
             return DragMode::None;
     }
@@ -174,7 +176,7 @@ void MoveFreePoint(InteractContext& ctx, int row, WindowPoint win, Modifiers mod
 // The parameter runs from the line's first defining point to its second; a point that
 // keeps a length measures it along the same stretch.
 void MoveOnLine(InteractContext& ctx, TmyObject& p, const WindowPoint& win) {
-    const auto t = ctx.Services.ParameterFromScreen(p.Parents[1], win.X, win.Y);
+    const auto t = ParameterFromScreen(ctx.Table, ctx.Services, p.Parents[1], win);
     if (!t) return;
     const TmyObject& line = ctx.Table[p.Parents[1]];
     float size = t->Size;
@@ -208,7 +210,7 @@ void MoveBoundPoint(InteractContext& ctx, int row, const WindowPoint& win, Modif
         if (const auto f = NearestPolylineFraction(ctx.Table, ctx.Services, carrier, win)) {
             p.Size = float(*f);
         }
-    } else if (const auto q = ctx.Services.ParameterFromScreen(carrier, win.X, win.Y)) {
+    } else if (const auto q = ParameterFromScreen(ctx.Table, ctx.Services, carrier, win)) {
         p.Size = q->Size;
         p.Angle = q->Angle.value_or(p.Angle);
     }

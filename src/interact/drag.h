@@ -1,7 +1,7 @@
 // Dragging objects with the mouse: free points in the plane facing the viewer, bound
-// points along their carriers, lines, circles and planes by their free points or, with
-// the modifiers, by their own lengths, radii, angles and sizes, and name labels with the
-// right button. One press is one undo step.
+// points along their carriers, lines, circles, planes and solids by their free points or,
+// with the modifiers, by their own lengths, radii, angles and sizes, and name labels with
+// the right button. One press is one undo step.
 #pragma once
 
 #include <vector>

@@ -3,6 +3,7 @@
 // side of messages, hints and cursors.
 #pragma once
 
+#include "camera/view_state.h"
 #include "document/history.h"
 #include "document/language.h"
 #include "document/messenger.h"
@@ -10,7 +11,6 @@
 #include "geometry/compute_context.h"
 #include "interact/interact_host.h"
 #include "interact/view_services.h"
-#include "camera/view_state.h"
 
 namespace varn3d {
 
@@ -23,8 +23,6 @@ struct InteractContext {
     Messenger& Messages;
     InteractHost& Host;
     Language Lang = Language::Simplified;
-    bool HintsShown = true;    // "显示提示" ticked
-    bool LabelsShown = false;  // "显示标签" ticked: new points show their label
 };
 
 }  // namespace varn3d

@@ -1,5 +1,6 @@
-// Mouse positions in window coordinates and what they mean on an object: the polyline
-// vertex nearest on screen, the point on a plane, the place along a drawn line.
+// Mouse positions in window coordinates and what they mean on an object: the parameters a
+// bound point takes there, the polyline vertex nearest on screen, the point on a plane,
+// the place along a drawn line.
 #pragma once
 
 #include <optional>
@@ -11,6 +12,18 @@ namespace varn3d {
 
 // The mouse (client pixels, y down) in window coordinates (y up), at depth 0.
 WindowPoint MouseToWindow(const ViewServices& services, int x, int y);
+
+struct BoundParameters {
+    float Size = 0;
+    std::optional<float> Angle;  // the second parameter, for planes
+};
+
+// The parameters a point bound to `carrier` takes at window position `at`: the fraction
+// along a line, round a curve (an angle round a full circle), the two coordinates on a
+// plane, the vertex of an iteration. Nothing where the carrier's projection is degenerate
+// or no part of it lies under the mouse.
+std::optional<BoundParameters> ParameterFromScreen(const ObjectTable& table, ViewServices& services,
+                                                   int carrier, const WindowPoint& at);
 
 // The length fraction (0..1) of the carrier's polyline vertex nearest on screen to the
 // window position `at`, within 1000 pixels; nothing without a polyline.

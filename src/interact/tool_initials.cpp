@@ -3,7 +3,7 @@
 
 #include <numbers>
 
-#include "interact/tool_table.h"
+#include "geometry/polyhedra.h"
 
 namespace varn3d {
 namespace {
@@ -26,22 +26,41 @@ constexpr int kPlaneStyle = 10, kSurfaceStyle = 32;
 // lines rather than segments (parallels, bisectors, common lines) start centred and long,
 // like the line command's; rectangles and regular polygons get a size to be seen at.
 constexpr Initials kInitials[] = {
-    {2, 2, Variant::ModeCoordinates, false, 0, 0, 0, 0, 0, kAlongX},
-    {2, 2, Variant::Any, false, 0, 5, 0, 0, 0, kNone},
-    {2, 3, Variant::Any, true, 0, 40, 0, 0, 0, kNone},
-    {2, 4, Variant::Any, false, 0, 10, 0, 0, 0, kNone},
-    {2, 5, Variant::Any, true, 0, 40, 0, 0.5f, 0, kNone},
-    {2, 6, Variant::Any, true, 0, 40, 0, 0, 0, kNone},
-    {2, 19, Variant::Any, false, 0, 10, 0, 0, 0, kNone},
-    {3, 1, Variant::Any, false, 0, 3, 0, 0, 0, kNone},
-    {3, 3, Variant::Any, false, 0, 0, kQuarterTurn, 0, 0, kNone},
-    {4, 3, Variant::Any, true, kPlaneStyle, 8, 6, 0, 0, kNone},
-    {4, 4, Variant::Any, true, kPlaneStyle, 8, 6, 0, 0, kNone},
-    {4, 5, Variant::Any, true, kPlaneStyle, 8, 6, 0, 0.5f, kNone},
-    {4, 6, Variant::Inverted, true, kPlaneStyle, 4, 3, 0, 0, kNone},
-    {4, 0, Variant::Any, true, kPlaneStyle, 0, 0, 0, 0, kNone},
-    {6, 0, Variant::Any, true, 0, 0, 0, 0, 0, kNone},
-    {7, 0, Variant::Any, false, kSurfaceStyle, 0, 0, 0, 0, kNone},
+    {Kind::Line, LineSub::Vector, Variant::ModeCoordinates, false, 0, 0, 0, 0, 0, kAlongX},
+    {Kind::Line, LineSub::Vector, Variant::Any, false, 0, 5, 0, 0, 0, kNone},
+    {Kind::Line, LineSub::Parallel, Variant::Any, true, 0, 40, 0, 0, 0, kNone},
+    {Kind::Line, LineSub::Perpendicular, Variant::Any, false, 0, 10, 0, 0, 0, kNone},
+    {Kind::Line, LineSub::MidLine, Variant::Any, true, 0, 40, 0, 0.5f, 0, kNone},
+    {Kind::Line, LineSub::Intersection, Variant::Any, true, 0, 40, 0, 0, 0, kNone},
+    {Kind::Line, LineSub::Tangent, Variant::Any, false, 0, 10, 0, 0, 0, kNone},
+    {Kind::Circle, CircleSub::PointNormal, Variant::Any, false, 0, 3, 0, 0, 0, kNone},
+    {Kind::Circle, CircleSub::PointNormalArc, Variant::Any, false, 0, 0, kQuarterTurn, 0, 0, kNone},
+    {Kind::Plane, PlaneSub::Parallel, Variant::Any, true, kPlaneStyle, 8, 6, 0, 0, kNone},
+    {Kind::Plane, PlaneSub::Perpendicular, Variant::Any, true, kPlaneStyle, 8, 6, 0, 0, kNone},
+    {Kind::Plane, PlaneSub::Middle, Variant::Any, true, kPlaneStyle, 8, 6, 0, 0.5f, kNone},
+    {Kind::Plane, PlaneSub::Polygon, Variant::Inverted, true, kPlaneStyle, 4, 3, 0, 0, kNone},
+    {Kind::Plane, 0, Variant::Any, true, kPlaneStyle, 0, 0, 0, 0, kNone},
+    {Kind::Solid, 0, Variant::Any, true, 0, 0, 0, 0, 0, kNone},
+    {Kind::Surface, 0, Variant::Any, false, kSurfaceStyle, 0, 0, 0, 0, kNone},
+};
+
+// A solid keeps its own measures in Size, Width and Shape3, so the line width the
+// appearance defaults put in Width is no size of its: spheres start round, cones pointed,
+// frustums with half their base on top, and the regular polyhedra by their edge.
+struct SolidMeasures {
+    int SubKind;
+    float Size, Width, Shape3;
+};
+
+constexpr int kCuboidStyle = 6;
+constexpr SolidMeasures kCuboid = {SolidSub::Polyhedron, 5, 4, 3};  // length, width, height
+
+constexpr SolidMeasures kSolidMeasures[] = {
+    {SolidSub::Sphere, 3, 0, 0},
+    {SolidSub::Cone, 3, 0, 6},
+    {SolidSub::Polyhedron, 0, 4, 0},  // by the edge: the circumradius follows
+    {SolidSub::Frustum, 3, 0.5f, 5},
+    {SolidSub::ThreePointSphere, 0, 0, 0},  // the points give the radius
 };
 
 void Apply(TmyObject& o, const Initials& k) {
@@ -52,6 +71,24 @@ void Apply(TmyObject& o, const Initials& k) {
     if (k.Angle != 0) o.Angle = k.Angle;
     o.Angle0 = k.Angle0;
     o.RuleY = k.RuleY;
+}
+
+const SolidMeasures* MeasuresOf(const TmyObject& o) {
+    if (o.SubKind == SolidSub::Polyhedron && o.Style == kCuboidStyle) return &kCuboid;
+    for (const SolidMeasures& m : kSolidMeasures) {
+        if (m.SubKind == o.SubKind) return &m;
+    }
+    return nullptr;
+}
+
+void ApplySolidMeasures(TmyObject& o) {
+    const SolidMeasures* m = MeasuresOf(o);
+    if (m == nullptr) return;
+    o.Size = m->Size;
+    o.Width = m->Width;
+    o.Shape3 = m->Shape3;
+    if (o.SubKind == SolidSub::Polyhedron && m != &kCuboid)
+        o.Size = float(m->Width * CircumradiusPerEdge(o.Style));
 }
 
 }  // namespace
@@ -67,7 +104,17 @@ void ApplyToolInitials(TmyObject& o, const ToolSpec& decoded) {
         Apply(o, k);
         break;
     }
+    if (decoded.Style != 0) o.Style = decoded.Style;
+    if (decoded.Kind == Kind::Solid) ApplySolidMeasures(o);
     o.Return = o.Return || decoded.Return;
+}
+
+const ToolRule* RuleOfTool(const ToolSpec& decoded) {
+    TmyObject probe;
+    probe.Kind = decoded.Kind;
+    probe.SubKind = decoded.SubKind;
+    ApplyToolInitials(probe, decoded);
+    return FindToolRule(probe);
 }
 
 }  // namespace varn3d

@@ -3,11 +3,16 @@
 #pragma once
 
 #include "document/object.h"
+#include "interact/tool_table.h"
 #include "interact/tool_tags.h"
 
 namespace varn3d {
 
 // Sets the starting values of the object the decoded tool builds.
 void ApplyToolInitials(TmyObject& object, const ToolSpec& decoded);
+
+// The rule of the tool `decoded` starts, read off an object with its starting values
+// (they choose between the variants); null when no tool builds it yet.
+const ToolRule* RuleOfTool(const ToolSpec& decoded);
 
 }  // namespace varn3d

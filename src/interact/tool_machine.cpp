@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "document/append.h"
+#include "document/scene_switches.h"
 #include "geometry/recompute.h"
 #include "geometry/vectors.h"
 #include "interact/cursors.h"
@@ -105,16 +106,10 @@ bool ToolMachine::StartTool(int tag, int value, bool fromMenu) {
         for (int row = 1; row <= ctx_.Table.LastRow; ++row) ctx_.Table[row].Selected = false;
     }
     const std::optional<ToolSpec> decoded = DecodeToolTag(tag, value);
-    TmyObject probe;
-    if (decoded) {
-        probe.Kind = decoded->Kind;
-        probe.SubKind = decoded->SubKind;
-        ApplyToolInitials(probe, *decoded);
-    }
-    const ToolRule* rule = decoded ? FindToolRule(probe) : nullptr;
-    const std::optional<int> row = rule ? AppendObject(ctx_.Table, decoded->Kind, decoded->SubKind,
-                                                       ctx_.Messages, {ctx_.LabelsShown})
-                                        : std::nullopt;
+    const ToolRule* rule = decoded ? RuleOfTool(*decoded) : nullptr;
+    const std::optional<int> row =
+        rule ? AppendObject(ctx_.Table, decoded->Kind, decoded->SubKind, ctx_.Messages)
+             : std::nullopt;
     if (!row) {
         EndTool();
         return false;
@@ -183,12 +178,17 @@ void ToolMachine::RecomputePreview() {
     o.Links = links;
 }
 
-void ToolMachine::Hover(const PointerEvent& event) {
+void ToolMachine::SetHoverRow(int row) {
     ObjectTable& table = ctx_.Table;
-    const int previous = std::exchange(state_.hoverRow, event.PickedRow);
+    const int previous = std::exchange(state_.hoverRow, row);
     if (previous >= 1 && previous <= table.LastRow && !table[previous].Selected) {
         table[previous].Marked = false;
     }
+}
+
+void ToolMachine::Hover(const PointerEvent& event) {
+    ObjectTable& table = ctx_.Table;
+    SetHoverRow(event.PickedRow);
     const bool onObject = event.PickedRow >= 1 && event.PickedRow <= table.LastRow;
     if (!state_.constructing) {
         if (onObject) table[event.PickedRow].Marked = true;
@@ -210,9 +210,17 @@ void ToolMachine::Hover(const PointerEvent& event) {
     RecomputePreview();
 }
 
+void ToolMachine::Unhover() {
+    SetHoverRow(-1);
+    if (!state_.constructing) return;
+    ClearPreviewSlot();
+    state_.candidateHovered = false;
+    RecomputePreview();
+}
+
 std::optional<BoundParameters> ToolMachine::ParameterAt(int carrier, const PointerEvent& event) {
-    const WindowPoint mouse = MouseToWindow(ctx_.Services, event.X, event.Y);
-    return ctx_.Services.ParameterFromScreen(carrier, mouse.X, mouse.Y);
+    return ParameterFromScreen(ctx_.Table, ctx_.Services, carrier,
+                               MouseToWindow(ctx_.Services, event.X, event.Y));
 }
 
 // Lines, circles and planes carry a new point only where the tool says so or at the
@@ -230,8 +238,7 @@ std::optional<int> ToolMachine::CreatePoint(int carrier, const PointerEvent& eve
                                             const TPos& at) {
     ObjectTable& table = ctx_.Table;
     const int building = table.LastRow;
-    const std::optional<int> appended =
-        AppendObject(table, 1, 1, ctx_.Messages, {ctx_.LabelsShown});
+    const std::optional<int> appended = AppendObject(table, 1, 1, ctx_.Messages);
     if (!appended) return std::nullopt;
     SwapRows(table, building, *appended);
     const int row = building;
@@ -324,6 +331,9 @@ ToolMachine::Next ToolMachine::Apply(const StepRule& step, int picked, const Poi
         case Then::ThirdToSlot3:
             MoveSlot(2, 3);  // slot 2 gives a line its length
             return Next::Finish;
+        case Then::ThirdToSlot4:
+            MoveSlot(2, 4);  // a sphere through three points reads its third in slot 4
+            return Next::Finish;
         case Then::ThirdAsReference:
             MoveSlot(2, 3);
             o.Angle = 5;
@@ -376,7 +386,7 @@ void ToolMachine::BecomeFreePoint(const TPos& at) {
 }
 
 void ToolMachine::ShowPrompt() {
-    if (!ctx_.HintsShown) return;
+    if (!SwitchOn(ctx_.Table[1], SceneSwitch::Hint)) return;
     ctx_.Host.ShowHint(
         ToolPrompt(ctx_.Lang, ctx_.Table[ctx_.Table.LastRow], state_.clickCount, state_.firstKind));
 }
@@ -393,9 +403,10 @@ void ToolMachine::Finish(bool restart) {
         return;
     }
     const bool again = restart && state_.toolButtonDown && state_.toolKind != Kind::Marker;
-    const int created = state_.createdCount + *members;
-    const int first = table.LastRow - created + 1;
-    RecordHistory(table, ctx_.History, HistCreate, table.LastRow, {.Count = created});
+    const int first = object - state_.createdCount + 1;
+    // The entry names the new points and the object; members go and come back with their
+    // owner, however many there are beyond what an entry holds.
+    RecordHistory(table, ctx_.History, HistCreate, object, {.Count = state_.createdCount});
     state_.constructing = false;
     RecomputeRange(ctx_.Compute, first, table.LastRow);
     ctx_.Host.ObjectsChanged();

@@ -7,6 +7,7 @@
 
 #include "interact/interact_context.h"
 #include "interact/pointer_event.h"
+#include "interact/screen_mapping.h"
 #include "interact/selection.h"
 #include "interact/tool_table.h"
 
@@ -36,6 +37,8 @@ class ToolMachine {
     void ChooseSelectionArrow();
 
     void Hover(const PointerEvent& event);
+    // The mouse left the view: no row is hovered and no candidate waits for a click.
+    void Unhover();
     void LeftClick(const PointerEvent& event);
     // The right button while a tool runs: finishes the tools that collect picks, cancels
     // the others. False when no tool was in progress.
@@ -62,6 +65,8 @@ class ToolMachine {
     void MoveSlot(int from, int to);
     TPos CursorPointAt(const PointerEvent& event);
     void ClearPreviewSlot();
+    // Makes `row` the hovered row; the one hovered before loses its mark unless selected.
+    void SetHoverRow(int row);
     bool StepTakesPoints() const;
     int CarrierUnder(int row) const;
     std::optional<BoundParameters> ParameterAt(int carrier, const PointerEvent& event);

@@ -76,7 +76,7 @@ ToolRule Tool(int kind, int subKind, std::vector<StepRule> steps) {
 
 ToolRule PointTool(int subKind) {
     ToolRule rule =
-        Tool(1, subKind,
+        Tool(Kind::Point, subKind,
              {Filtered(Pick(kCurves | kIterations | kSolids, Then::Bind, Say("bound_point")),
                        CarriesPoints)});
     rule.FixedSlot = 1;
@@ -108,18 +108,18 @@ ToolRule VertexTool(int kind, int subKind, StepRule first, StepRule second, Step
 
 std::vector<ToolRule> PointRows() {
     return {
-        PointTool(1),
-        PointTool(2),
-        Tool(1, 3,
+        PointTool(PointSub::Free),
+        PointTool(PointSub::Bound),
+        Tool(Kind::Point, PointSub::Closest,
              {Pick(kPoints, Then::Continue, Say("closest.1")),
               Pick(kCurves, Then::Done, Say("closest.2"))}),
-        Tool(1, 4,
+        Tool(Kind::Point, PointSub::Intersection,
              {Pick(kIntersectable, Then::Continue, Say("isect_point.1")),
               PickBy({{kLinesAndCurves, kIntersectable}, {kBodies, kLinesAndCurves}},
                      Then::OrderByKind,
                      SayBy("isect_point.2", {{kLines, "isect_point.2.line"}}, nullptr,
                            "isect_point.2.tail"))}),
-        Tool(1, 5,
+        Tool(Kind::Point, PointSub::Midpoint,
              {Filtered(Pick(kPoints | kLinesCirclesPlanes, Then::DoneIfPicked, Say("midpoint.1"),
                             kLinesCirclesPlanes),
                        NotCircleByCentre),
@@ -130,37 +130,38 @@ std::vector<ToolRule> PointRows() {
 
 std::vector<ToolRule> LineRows() {
     return {
-        Bound(Tool(2, 1,
+        Bound(Tool(Kind::Line, LineSub::TwoPoint,
                    {PickPoint(kPointsAndCurves, Then::Continue, Say("segment.1")),
                     PickPoint(kPointsAndCurves, Then::Done, Say("segment.2"))})),
-        Variantly(Tool(2, 2, {Pick(kPointsAndCurves, Then::Done, Say("vector.point"))}),
+        Variantly(Tool(Kind::Line, LineSub::Vector,
+                       {Pick(kPointsAndCurves, Then::Done, Say("vector.point"))}),
                   Variant::ModeBelow2),
-        Variantly(Tool(2, 2,
+        Variantly(Tool(Kind::Line, LineSub::Vector,
                        {Pick(kLines, Then::Continue, Say("vector.lines")),
                         Pick(kLines, Then::TwoVectors, Say("vector.lines"))}),
                   Variant::ModeFrom2),
-        Tool(2, 3,
+        Tool(Kind::Line, LineSub::Parallel,
              {PickPoint(kPointsAndCurves, Then::Continue, Say("parallel.1")),
               Pick(kLinesCirclesPlanes, Then::Done, Say("parallel.2"))}),
-        Tool(2, 4,
+        Tool(Kind::Line, LineSub::Perpendicular,
              {Pick(kPoints | kLinesCirclesPlanes, Then::Continue, Say("perp.1")),
               PickBy({{kPoints, kPoints | kLines | kPlanes}, {kAnyFirst, kLinesCirclesPlanes}},
                      Then::ContinueIfSameCarrier,
                      SayBy("perp.2", {{kLines, "perp.2.line"}}, "perp.2.other")),
               Pick(kLinesCirclesPlanes, Then::ThirdAsReference, Say("perp.3"))}),
-        Tool(2, 5,
+        Tool(Kind::Line, LineSub::MidLine,
              {Pick(kPoints | kLines, Then::Continue, Say("midline.1")),
               PickBy({{kPoints, kPoints | kLines}, {kAnyFirst, kLines | kPlanes}},
                      Then::ContinueIfBothPoints,
                      SayBy("midline.2", {{kPoints, "midline.2.point"}}, "midline.2.other")),
               Pick(kPoints, Then::ThirdToSlot3, Say("midline.3"))}),
-        Tool(2, 6,
+        Tool(Kind::Line, LineSub::Intersection,
              {Pick(kCircles | kBodies, Then::Continue, Say("isect_line.1")),
               Pick(kCircles | kBodies, Then::CurveIfBody,
                    SayBy("isect_line.2", {{kPlanes, "isect_line.2.plane"}}, nullptr,
                          "isect_line.2.tail"))}),
         Tool(
-            2, 19,
+            Kind::Line, LineSub::Tangent,
             {Pick(kPoints | kCircles, Then::Continue, Say("tangent.1")),
              PickBy(
                  {{kPoints, kCurves}, {kCircles, kCircles}, {kAnyFirst, kPoints}},
@@ -176,18 +177,18 @@ std::vector<ToolRule> LineRows() {
 
 std::vector<ToolRule> CircleRows() {
     return {
-        Tool(3, 1,
+        Tool(Kind::Circle, CircleSub::PointNormal,
              {PickPoint(kPointsAndCurves, Then::NormalOnTopView, Say("circle.1")),
               Pick(kPoints | kLinesCirclesPlanes | kConics, Then::Done, Say("circle.2"))}),
-        Bound(Tool(3, 2,
+        Bound(Tool(Kind::Circle, CircleSub::ThreePoint,
                    {PickPoint(kPointsAndCurves, Then::Continue, Say("circle3.1")),
                     Pick(kPoints, Then::Continue, Say("circle3.2")),
                     Pick(kPoints, Then::Done, Say("circle3.3"))})),
-        Tool(3, 3,
+        Tool(Kind::Circle, CircleSub::PointNormalArc,
              {PickPoint(kPointsAndCurves, Then::Continue, Say("arc_axis.1")),
               Pick(kPoints | kLines | kCircles, Then::ContinueWithCtrl, Say("arc_axis.2")),
               Pick(kPoints, Then::Done, Say("arc_axis.3"))}),
-        Bound(Tool(3, 4,
+        Bound(Tool(Kind::Circle, CircleSub::ThreePointArc,
                    {PickPoint(kPointsAndCurves, Then::Continue, Say("arc3.1")),
                     Pick(kPoints, Then::Continue, Say("arc3.2")),
                     Pick(kPoints, Then::Done, Say("arc3.3"))})),
@@ -196,47 +197,72 @@ std::vector<ToolRule> CircleRows() {
 
 std::vector<ToolRule> PlaneRows() {
     return {
-        Tool(4, 1,
+        Tool(Kind::Plane, PlaneSub::ThreePoint,
              {PickPoint(kPointsAndCurves, Then::Continue, Say("plane3.1")),
               PickPoint(kPointsAndCurves, Then::Continue, Say("plane3.2")),
               PickPoint(kPointsAndCurves, Then::Done, Say("plane3.3"))}),
-        Tool(4, 2,
+        Tool(Kind::Plane, PlaneSub::PointNormal,
              {Pick(kPoints | kLines, Then::Continue, Say("plane.1")),
               Pick(kPoints | kLines, Then::PlanePair, Say("plane.2"))}),
-        Tool(4, 3,
+        Tool(Kind::Plane, PlaneSub::Parallel,
              {Pick(kPoints, Then::Continue, Say("pplane.1")),
               Pick(kLinesCirclesPlanes, Then::Done, Say("pplane.2"))}),
-        Tool(4, 4,
+        Tool(Kind::Plane, PlaneSub::Perpendicular,
              {Pick(kPoints, Then::Continue, Say("perpplane.1")),
               Pick(kPoints | kLinesCirclesPlanes, Then::DoneIfPicked, Say("perpplane.2"),
                    kPoints | kLines),
               Pick(kPoints | kLinesCirclesPlanes, Then::Done, Say("perpplane.3"))}),
-        Tool(4, 5,
+        Tool(Kind::Plane, PlaneSub::Middle,
              {Pick(kPoints | kLinesCirclesPlanes, Then::Continue, Say("midplane.1")),
               PickBy({{kPlanes, kPoints | kCircles | kPlanes},
                       {kAnyFirst, kPoints | kLinesCirclesPlanes}},
                      Then::Done,
                      SayBy("midplane.2", {{kPoints, "midplane.2.point"}}, "midplane.2.other"))}),
-        Variantly(VertexTool(4, 6, PickPoint(kPointsAndCurves, Then::Vertex, Say("polygon")),
+        Variantly(VertexTool(Kind::Plane, PlaneSub::Polygon,
+                             PickPoint(kPointsAndCurves, Then::Vertex, Say("polygon")),
                              Pick(kPoints, Then::Vertex, Say("polygon")),
                              PickPoint(kPointsAndCurves, Then::Vertex, Say("polygon")),
                              RightButton::FinishPolygon, 3, 100, 0),
                   Variant::Plain),
-        Variantly(Tool(4, 6,
+        Variantly(Tool(Kind::Plane, PlaneSub::Polygon,
                        {PickPoint(kPointsAndCurves, Then::Continue, Say("rpolygon.1")),
                         Pick(kPoints | kLines | kPlanes, Then::Done, Say("rpolygon.2"))}),
                   Variant::Inverted),
     };
 }
 
+// Spheres, cones and polyhedra stand on a centre and an axis; the regular frustum on a
+// base point and an axis, the other frustum on a polygon; a 3-point sphere moves its third
+// point to slot 4.
 std::vector<ToolRule> SolidRows() {
-    constexpr KindMask kHullVertex =
-        kPoints | kLines | kCircles | kLoci | kIterations | kOtherCurves;
+    // What a point is taken from: a point, or a new point on a curve or plane.
+    constexpr KindMask kPointSources = kPoints | kCurves | kIterations;
+    constexpr KindMask kAxis = kPoints | kLinesCirclesPlanes;
+    auto centreAndAxis = [&](int subKind) {
+        return Tool(Kind::Solid, subKind,
+                    {PickPoint(kPointSources, Then::Continue, Say("solid.1")),
+                     Pick(kAxis, Then::Done, Say("solid.2"))});
+    };
     return {
-        Bound(VertexTool(6, 5, PickPoint(kHullVertex, Then::Vertex, Say("convex")),
-                         PickPoint(kHullVertex, Then::Vertex, Say("convex")),
-                         PickPoint(kHullVertex, Then::Vertex, Say("convex")),
+        centreAndAxis(SolidSub::Sphere),
+        centreAndAxis(SolidSub::Cone),
+        centreAndAxis(SolidSub::Polyhedron),
+        Variantly(Tool(Kind::Solid, SolidSub::Frustum,
+                       {PickPoint(kPointsAndCurves, Then::Continue, Say("frustum")),
+                        Pick(kAxis, Then::Done, Say("frustum"))}),
+                  Variant::StyleSet),
+        Variantly(
+            Tool(Kind::Solid, SolidSub::Frustum, {Pick(kPlanes, Then::Done, Say("frustum.base"))}),
+            Variant::StyleZero),
+        Bound(VertexTool(Kind::Solid, SolidSub::Convex,
+                         PickPoint(kPointSources, Then::Vertex, Say("convex")),
+                         PickPoint(kPointSources, Then::Vertex, Say("convex")),
+                         PickPoint(kPointSources, Then::Vertex, Say("convex")),
                          RightButton::FinishVertices, 2, 0, 1)),
+        Tool(Kind::Solid, SolidSub::ThreePointSphere,
+             {PickPoint(kPointSources, Then::Continue, Say("sphere3")),
+              Pick(kPoints, Then::Continue, Say("sphere3")),
+              Pick(kPoints, Then::ThirdToSlot4, Say("sphere3"))}),
     };
 }
 
@@ -262,6 +288,10 @@ bool VariantMatches(Variant which, const TmyObject& o) {
             return std::trunc(o.Angle) >= 2;
         case Variant::ModeCoordinates:
             return std::trunc(o.Angle) == 1;
+        case Variant::StyleZero:
+            return o.Style == 0;
+        case Variant::StyleSet:
+            return o.Style != 0;
         default:
             return true;
     }

@@ -23,6 +23,7 @@ enum class Then {
     OrderByKind,            // the two parents ordered lower kind first; done
     TwoVectors,             // the lines become the vectors of slots 3 and 4; done
     ThirdToSlot3,           // the third pick moves to slot 3; done
+    ThirdToSlot4,           // the third pick moves to slot 4; done
     ThirdAsReference,       // the third pick moves to slot 3 and sets mode 5; done
     CurveIfBody,            // either pick a solid or surface: an intersection curve; done
     NormalOnTopView,        // on the locked top view the Z axis is the normal: done
@@ -61,8 +62,17 @@ struct StepRule {
     StepPrompt Prompt;
 };
 
-// Tools that share a kind and subtype differ by a flag or mode of the object.
-enum class Variant { Any, Plain, Inverted, ModeBelow2, ModeFrom2, ModeCoordinates };
+// Tools that share a kind and subtype differ by a flag, mode or style of the object.
+enum class Variant {
+    Any,
+    Plain,
+    Inverted,
+    ModeBelow2,
+    ModeFrom2,
+    ModeCoordinates,
+    StyleZero,
+    StyleSet
+};
 
 // Whether `object` is of the variant.
 bool VariantMatches(Variant which, const TmyObject& object);

@@ -9,11 +9,24 @@ namespace varn3d {
 namespace {
 
 constexpr int kRayTag = 27, kLineTag = 28, kTangentTag = 29, kVectorTag = 22, kPolygonTag = 46;
+constexpr int kPolyhedronTag = 63, kFrustumTag = 64;
 constexpr int kFirstMeasurementSubMenu = 112;
 constexpr int kFirstTransformTag = 121, kLastTransformTag = 129;
 constexpr int kTransformShift = 6;  // projection 7 … inversion 15
 constexpr int kMinPolygonSides = 3, kMaxPolygonSides = 99;
 constexpr int kLastVectorMode = 4;  // angle, coordinates, sum, difference, cross product
+constexpr int kTetrahedron = 1, kCuboid = 6;
+constexpr int kValueDrivenSides = 100;  // a frustum's Style above it: the count a value gives
+
+// A frustum's Style: over a polygon, n sides, or 100 + n where a value may change n.
+int FrustumStyle(int value) {
+    if (value == kFrustumOverPolygon) return 0;
+    if (value > kValueDrivenSides) {
+        return kValueDrivenSides +
+               std::clamp(value - kValueDrivenSides, kMinPolygonSides, kMaxPolygonSides);
+    }
+    return std::clamp(value, kMinPolygonSides, kMaxPolygonSides);
+}
 
 // Tag-specific adjustments.
 void Adjust(ToolSpec& decoded) {
@@ -41,6 +54,12 @@ void Adjust(ToolSpec& decoded) {
                 decoded.Value == kRectangleCode
                     ? float(kRectangleCode)
                     : float(100 + std::clamp(decoded.Value, kMinPolygonSides, kMaxPolygonSides));
+            return;
+        case kPolyhedronTag:
+            decoded.Style = std::clamp(decoded.Value, kTetrahedron, kCuboid);
+            return;
+        case kFrustumTag:
+            decoded.Style = FrustumStyle(decoded.Value);
             return;
         default:
             break;

@@ -1,9 +1,7 @@
-// The projection services the viewport provides: window coordinates of a 3D point, the
-// constrained unprojection of a dragged row, and the parameter the mouse gives a bound
-// point. The renderer implements them over its cached matrices; tests with arithmetic.
+// The projection services the viewport provides: window coordinates of a 3D point and the
+// constrained unprojection of a dragged row. The renderer implements them over its cached
+// matrices; tests with arithmetic.
 #pragma once
-
-#include <optional>
 
 #include "document/pos.h"
 #include "interact/pointer_event.h"
@@ -21,8 +19,6 @@ class ViewServices {
     // unit grid with Shift; `reference` is where the drag began.
     virtual TPos Unproject(int row, const TPos& reference, const WindowPoint& mouse,
                            Modifiers mods) = 0;
-    // The parameters a point bound to `carrier` takes at window position (x, y).
-    virtual std::optional<BoundParameters> ParameterFromScreen(int carrier, double x, double y) = 0;
     virtual int ClientHeight() const = 0;
 };
 

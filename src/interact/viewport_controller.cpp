@@ -24,6 +24,7 @@ bool ViewportController::OnObject(int row) const {
 }
 
 void ViewportController::Press(const PointerEvent& event) {
+    inside_ = true;
     press_ = PressState{};
     press_.Button = event.Button;
     press_.StartX = press_.LastX = event.X;
@@ -101,6 +102,7 @@ void ViewportController::ViewMoved() {
 }
 
 void ViewportController::Move(const PointerEvent& event) {
+    inside_ = true;
     if (event.Button == MouseButton::None || press_.Button == MouseButton::None) {
         tools_.Hover(event);
         ctx_.Host.Refresh(false);
@@ -163,6 +165,12 @@ void ViewportController::DoubleClick(const PointerEvent& event) {
     ctx_.View.viewPanX = ctx_.View.viewPanY = 0;
     ViewMoved();
     ctx_.Host.Refresh(true);
+}
+
+void ViewportController::Leave() {
+    inside_ = false;
+    if (press_.Button == MouseButton::None) tools_.Unhover();
+    ctx_.Host.Refresh(false);
 }
 
 void ViewportController::ToggleSpin() { varn3d::ToggleSpin(spin_); }

@@ -33,6 +33,10 @@ class ViewportController {
     // False when the wheel did nothing (it zooms only with Ctrl).
     bool Wheel(double delta, Modifiers mods);
     void DoubleClick(const PointerEvent& event);
+    // The mouse left the view: nothing is hovered any more, and a drag's coordinate
+    // read-out goes until the mouse is back; the drag itself goes on.
+    void Leave();
+    bool PointerInside() const { return inside_; }
 
     void ToggleSpin();
     // One tick of the spin timer; false when the spin is off.
@@ -55,6 +59,7 @@ class ViewportController {
     ToolMachine tools_;
     PressState press_;
     SpinState spin_;
+    bool inside_ = false;
 };
 
 }  // namespace varn3d

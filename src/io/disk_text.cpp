@@ -15,6 +15,11 @@ constexpr const char* kDiskCharset = "GB18030";
 // `skip(rest)` bytes.
 template <typename Skip>
 std::string Convert(std::string_view input, const char* to, const char* from, Skip skip) {
+    // ASCII reads the same in both encodings; most fields are ASCII, and opening a
+    // converter costs more than writing the field.
+    if (std::all_of(input.begin(), input.end(), [](char c) { return (c & 0x80) == 0; })) {
+        return std::string(input);
+    }
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(input);
     std::string output;

@@ -74,9 +74,9 @@ void ReplacePages(Document& document, SgfContent& content, const TmyObject& defa
 
 FileOutcome LoadDocument(Document& document, const std::string& path, const TmyObject& defaults,
                          bool appendPages) {
-    std::string error;
-    const std::optional<std::string> bytes = ReadFileBytes(path, error);
-    if (!bytes) return Failure(MessageId::CannotOpenFile, path, error);
+    FileProblem problem{MessageId::CannotOpenFile, path};
+    const std::optional<std::string> bytes = ReadFileBytes(path, problem);
+    if (!bytes) return FileOutcome{false, {problem}, std::nullopt};
     SgfReadResult read = ReadSgf(*bytes, {FileStem(path), defaults});
     if (!read.Content) {
         return Failure(MessageId::CannotOpenFile, path,

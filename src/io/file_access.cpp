@@ -7,8 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace varn3d {
@@ -37,21 +35,42 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::optional<std::string> ReadAll(int fd) {
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got == 0) return bytes;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        bytes.append(buffer, size_t(got));
+    }
+}
+
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = Reason(errno);
+std::optional<std::string> ReadFileBytes(const std::string& path, FileProblem& problem) {
+    const auto fail = [&](MessageId message, const std::string& detail) {
+        problem = {message, detail};
         return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (file.bad()) {
-        error = "read error";
-        return std::nullopt;
-    }
-    return std::move(bytes).str();
+    };
+    // Not blocking: a pipe named like a document must not hang the reader.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(MessageId::CannotOpenFile, path + " (" + Reason(errno) + ")");
+    struct stat info {};
+    const bool known = fstat(fd, &info) == 0;
+    const int statError = errno;
+    std::optional<std::string> bytes;
+    if (known && S_ISREG(info.st_mode)) bytes = ReadAll(fd);
+    const int readError = errno;
+    close(fd);
+    if (bytes) return bytes;
+    if (!known) return fail(MessageId::CannotOpenFile, path + " (" + Reason(statError) + ")");
+    if (S_ISDIR(info.st_mode)) return fail(MessageId::IsFolder, path);
+    if (!S_ISREG(info.st_mode)) return fail(MessageId::CannotOpenFile, path + " (not a file)");
+    return fail(MessageId::CannotOpenFile, path + " (" + Reason(readError) + ")");
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {

@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "io/file_problem.h"
+
 namespace varn3d {
 
-// The file's bytes, or nothing with the reason in `error`.
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& error);
+// The file's bytes, or nothing with what kept them in `problem`: the path names a folder,
+// or the file could not be opened or read (with the reason). Only regular files are read.
+std::optional<std::string> ReadFileBytes(const std::string& path, FileProblem& problem);
 
 // Writes a temporary file beside `path`, flushes it to the disk and renames it over
 // `path`. On failure the old file is untouched, the temporary file is gone and `error`

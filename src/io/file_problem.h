@@ -16,7 +16,7 @@ struct FileProblem {
     friend bool operator==(const FileProblem&, const FileProblem&) = default;
 };
 
-// The message in `language` followed by the particulars.
+// The message in `language` followed by the particulars, kept apart by a space.
 std::string ProblemText(const FileProblem& problem, Language language);
 
 }  // namespace varn3d

@@ -285,9 +285,9 @@ std::vector<FileProblem> ReadSettings(const std::string& path, AppSettings& sett
     std::vector<FileProblem> problems;
     std::error_code missing;
     if (path.empty() || !std::filesystem::exists(path, missing)) return problems;
-    std::string error;
-    const std::optional<std::string> bytes = ReadFileBytes(path, error);
-    if (!bytes) return {{MessageId::CannotOpenFile, path + " (" + error + ")"}};
+    FileProblem problem{MessageId::CannotOpenFile, path};
+    const std::optional<std::string> bytes = ReadFileBytes(path, problem);
+    if (!bytes) return {problem};
     const std::vector<std::string_view> lines = SplitLines(*bytes);
     size_t at = 0;
     for (; at < lines.size() && Trim(lines[at]) != "End"; ++at) {

@@ -15,7 +15,7 @@ constexpr std::string_view kMagic = "Varn3D v";
 
 // Rows 0 to 10 built from the defaults; every other row blank.
 void ResetScratch(ObjectTable& table, const TmyObject& defaults) {
-    for (int row = 0; row <= table.LastRow; ++row) BlankRow(table, row);
+    BlankRowsFrom(table, 0);
     for (int row = 0; row < kFirstObjectRow; ++row) table[row].Id = row;
     table[8] = defaults;
     table[8].Id = 8;
@@ -57,7 +57,7 @@ PageSlot ReadPage(SgfLines& lines, PageState& page) {
     BoundPointSlopes(table);
     table[0].Kind = page.LayerMax;
     table[0].SubKind = page.CurrentLayer;
-    page.Slot.Rows.assign(table.Rows.begin(), table.Rows.begin() + table.LastRow + 1);
+    page.Slot.Rows = StoredRows(table);
     return std::move(page.Slot);
 }
 

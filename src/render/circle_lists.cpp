@@ -17,9 +17,11 @@ double GapOf(const TmyObject& o) { return o.SubKind == SubKind::Projection ? kPr
 
 void Normal(const TmyObject& o) { glNormal3f(o.PlaneEq.x, o.PlaneEq.y, o.PlaneEq.z); }
 
+// The normal is set before the fan begins: Mesa's selection mode crashes replaying a list
+// in which a fan that follows the band sets its normal inside the primitive.
 void Fan(const TmyObject& o, std::span<const TPos> verts) {
-    glBegin(GL_TRIANGLE_FAN);
     Normal(o);
+    glBegin(GL_TRIANGLE_FAN);
     if (SectorMode(o)) glVertex3f(o.Pos.x, o.Pos.y, o.Pos.z);
     for (const TPos& v : verts) glVertex3f(v.x, v.y, v.z);
     glEnd();

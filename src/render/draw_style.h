@@ -37,4 +37,10 @@ float LineWidthOf(float width);
 
 inline void SetColor(const TColor& c) { glColor4f(c.r, c.g, c.b, c.a); }
 
+// Edges and outlines are drawn opaque whatever the alpha of their faces.
+inline TColor Opaque(TColor color) {
+    color.a = 1;
+    return color;
+}
+
 }  // namespace varn3d

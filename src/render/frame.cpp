@@ -286,7 +286,9 @@ void FramePainter::SolidPass(bool occlusion, bool reverse, bool maskedSubPass) {
         }
         if ((!polyhedron || o.Return) && (o.Return || !o.Selected)) Call(gl_[row].ListMain);
         const TmyObject* base = InRange(o.BaseRow) ? &t_[o.BaseRow] : nullptr;
-        const bool copyOfPolyhedron = base != nullptr && IsPolyhedral(*base) && o.Return;
+        // A polyhedron of its own shows its edges through its edge rows.
+        const bool copy = o.SubKind >= SubKind::Projection;
+        const bool copyOfPolyhedron = copy && base != nullptr && IsPolyhedral(*base) && o.Return;
         if (o.Invert && !o.Selected && !o.Marked && (copyOfPolyhedron || tallFrustum)) {
             Call(gl_[row].ListEdge);
         }

@@ -13,6 +13,8 @@ KindDrawing DrawingFor(int kind) {
             return {&CompileCircleLists, &EmitCircleMain};
         case Kind::Plane:
             return {&CompilePlaneLists, &EmitPlaneMain};
+        case Kind::Solid:
+            return {&CompileSolidLists, &EmitSolidMain};
         case Kind::Locus:
         case Kind::IntersectionCurve:
         case Kind::FunctionCurve:

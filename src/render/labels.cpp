@@ -18,12 +18,6 @@ QColor ToQColor(int32_t packed) {
     return QColor::fromRgbF(c.r, c.g, c.b);
 }
 
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // Label sizes are points at 96 pixels per inch.
 int PixelSize(double points) { return std::max(1, int(std::lround(points * 96.0 / 72.0))); }
 
@@ -48,21 +42,6 @@ std::string KeyOf(const TmyObject& o, int row, int32_t background) {
 }
 
 }  // namespace
-
-LabelText LabelTextOf(const TmyObject& object, int row) {
-    std::string name = Trimmed(object.Tag);
-    if (name.empty()) name = std::to_string(row) + "^#";
-    LabelText text;
-    const size_t mark = name.find_first_of("_^");
-    if (mark == std::string::npos) {
-        text.Name = name;
-        return text;
-    }
-    text.Name = name.substr(0, mark);
-    text.Script = name.substr(mark + 1);
-    text.Superscript = name[mark] == '^';
-    return text;
-}
 
 int32_t LabelColor(int32_t tagColor, int32_t background) {
     return tagColor == background ? tagColor ^ 0xFFFF : tagColor;

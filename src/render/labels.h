@@ -5,20 +5,11 @@
 #include <QImage>
 #include <string>
 
+#include "document/label_text.h"
 #include "document/object_table.h"
 #include "render/row_gl.h"
 
 namespace varn3d {
-
-struct LabelText {
-    std::string Name;
-    std::string Script;  // after the first "_" (subscript) or "^" (superscript)
-    bool Superscript = false;
-};
-
-// The label of a row: its name, or the row number with a raised "#" when unnamed,
-// split at the first script mark.
-LabelText LabelTextOf(const TmyObject& object, int row);
 
 // The label colour: TagColor, or its inverse when it equals the background, so a label
 // always stands out.

@@ -2,9 +2,9 @@
 // arrow heads scale with the zoom) and the scene's highlight.
 #pragma once
 
+#include "camera/view_state.h"
 #include "document/object_table.h"
 #include "render/row_gl.h"
-#include "camera/view_state.h"
 
 namespace varn3d {
 
@@ -46,6 +46,7 @@ void CompileLineLists(ListContext& c, int row);
 void CompileCircleLists(ListContext& c, int row);
 void CompilePlaneLists(ListContext& c, int row);
 void CompileCurveLists(ListContext& c, int row);
+void CompileSolidLists(ListContext& c, int row);
 
 // The normal appearance of one row drawn at once (what its main list holds), for the
 // construction preview, which draws without compiling.
@@ -54,5 +55,6 @@ void EmitLineMain(const ListContext& c, int row);
 void EmitCircleMain(const ListContext& c, int row);
 void EmitPlaneMain(const ListContext& c, int row);
 void EmitCurveMain(const ListContext& c, int row);
+void EmitSolidMain(const ListContext& c, int row);
 
 }  // namespace varn3d

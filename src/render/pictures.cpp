@@ -71,7 +71,7 @@ std::optional<std::string> ResolvePictureFile(const std::string& folder, const s
     fileName = fileName.section('/', -1);
     if (fileName.isEmpty()) return std::nullopt;
     const QDir dir(QString::fromStdString(folder));
-    if (dir.exists(fileName)) return dir.filePath(fileName).toStdString();
+    if (QFileInfo(dir.filePath(fileName)).isFile()) return dir.filePath(fileName).toStdString();
     for (const QString& entry : dir.entryList(QDir::Files)) {
         if (entry.compare(fileName, Qt::CaseInsensitive) == 0) {
             return dir.filePath(entry).toStdString();

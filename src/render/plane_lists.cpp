@@ -56,11 +56,6 @@ void EmitFill(const ListContext& c, int row) {
     EmitFaces(c.Table, row);
 }
 
-TColor Opaque(TColor color) {
-    color.a = 1;
-    return color;
-}
-
 // The boundary (and the slab's far boundary); a stipple of −1 keeps the caller's.
 void EmitBoundary(const ListContext& c, int row, int stipple, const TColor& color, float width) {
     glDisable(GL_LIGHTING);

@@ -1,12 +1,12 @@
-// Mapping between the scene and the window: projecting points, the constrained
-// unprojection of dragged points, and the parameter a click gives a bound point.
+// Mapping between the scene and the window: projecting points and the constrained
+// unprojection of dragged points.
 #pragma once
 
 #include <array>
 #include <optional>
 
-#include "document/object_table.h"
 #include "camera/view_state.h"
+#include "document/object_table.h"
 
 namespace varn3d {
 
@@ -40,16 +40,5 @@ struct DragModifiers {
 TPos Unproject(const ProjectionCache& cache, const ViewState& view, const ObjectTable& table,
                int row, const TPos& reference, const WindowPoint& mouse, DragModifiers modifiers,
                bool flashRunning);
-
-struct BoundParameters {
-    float Size = 0;
-    std::optional<float> Angle;  // the second parameter, for planes
-};
-
-// The parameters a bound point gets on `carrier` at window (x, y); nothing where the
-// carrier's projection is degenerate or no part of it lies under the mouse.
-std::optional<BoundParameters> ParameterFromScreen(const ProjectionCache& cache,
-                                                   const ObjectTable& table, int carrier, double x,
-                                                   double y);
 
 }  // namespace varn3d

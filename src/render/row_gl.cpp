@@ -101,6 +101,7 @@ void GlObjects::DeleteRow(int row) {
 
 void GlObjects::DeleteAll() {
     for (int row = 0; row < Rows(); ++row) DeleteRow(row);
+    Shapes.Release();
 }
 
 }  // namespace varn3d

@@ -1,5 +1,6 @@
 // The OpenGL names each row owns: its display lists and textures, in arrays beside the
-// object table, keyed by row. Records never hold them, so copies never share a name.
+// object table, keyed by row, and the point shapes their lists share. Records never hold
+// them, so copies never share a name.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "document/object.h"
 #include "render/gl.h"
+#include "render/point_shapes.h"
 
 namespace varn3d {
 
@@ -48,7 +50,9 @@ class GlObjects {
     void DeleteLists(int row);     // main, depth, edge, high, hidden and the trace ring
     void DeleteTextures(int row);  // picture and label
     void DeleteRow(int row);
-    void DeleteAll();
+    void DeleteAll();  // the shared shapes too
+
+    PointShapes Shapes;
 
   private:
     std::vector<RowGl> rows_;

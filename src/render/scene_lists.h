@@ -2,8 +2,8 @@
 // tick marks with their numbers on the axes.
 #pragma once
 
+#include "document/scene_switches.h"
 #include "render/list_context.h"
-#include "render/scene_switches.h"
 
 namespace varn3d {
 

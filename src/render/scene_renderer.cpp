@@ -2,12 +2,12 @@
 #include "render/scene_renderer.h"
 
 #include "document/pages.h"
+#include "document/scene_switches.h"
 #include "render/color_by_value.h"
 #include "render/gl_setup.h"
 #include "render/kind_drawing.h"
 #include "render/list_context.h"
 #include "render/scene_lists.h"
-#include "render/scene_switches.h"
 
 namespace varn3d {
 

@@ -7,13 +7,13 @@
 #include <functional>
 #include <vector>
 
+#include "camera/view_state.h"
 #include "document/object_table.h"
+#include "document/scene_switches.h"
 #include "geometry/compute_context.h"
 #include "render/bitmap_font.h"
 #include "render/frame_state.h"
 #include "render/row_gl.h"
-#include "render/scene_switches.h"
-#include "camera/view_state.h"
 
 namespace varn3d {
 

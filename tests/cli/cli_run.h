@@ -24,10 +24,17 @@ inline std::string Quoted(const std::string& argument) {
     return quoted + "'";
 }
 
-inline CliResult RunCli(const std::vector<std::string>& arguments) {
+// Runs the program with no display to be had and no runtime folder, while asking for a
+// platform that would need one.
+inline constexpr const char* kNoDisplay =
+    "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb";
+
+// `environment`, when given, is a command put before the program's (such as kNoDisplay).
+inline CliResult RunCli(const std::vector<std::string>& arguments,
+                        const std::string& environment = "") {
     char errPath[] = "/tmp/varn3d-cli-test-XXXXXX";
     close(mkstemp(errPath));
-    std::string command = Quoted(VARN3D_CLI);
+    std::string command = environment + " " + Quoted(VARN3D_CLI);
     for (const std::string& a : arguments) command += " " + Quoted(a);
     command += " 2>" + Quoted(errPath);
     CliResult result;

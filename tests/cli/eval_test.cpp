@@ -24,7 +24,6 @@ TEST(CliEval, PrintsValueAndFlags) {
          "value=0.3333333333 compiled=yes division_fault=no domain_fault=no\n"},
         {{"eval", "1/x"}, "value=0 compiled=yes division_fault=yes domain_fault=no\n"},
         {{"eval", "sqrt(x)", "x=-1"}, "value=0 compiled=yes division_fault=no domain_fault=yes\n"},
-        {{"eval", "2x", "x=3"}, "value=1 compiled=no division_fault=no domain_fault=no\n"},
         {{"eval", "#4t*u+v", "t=2", "u=3", "v=+1"},
          "value=7 compiled=yes division_fault=no domain_fault=no\n"},
         {{"eval", "a*b+i", "a=2", "i=-0.5"},
@@ -41,9 +40,20 @@ TEST(CliEval, PrintsValueAndFlags) {
     }
 }
 
-TEST(CliEval, NamesAFailedFormulaOnStderr) {
-    const CliResult result = RunCli({"eval", "#4sin t"});
-    EXPECT_EQ(result.Err, "Expression sin t Error!\n");
+// A formula that does not compile is invalid input: named on stderr, the result line
+// printed all the same, exit status 2.
+TEST(CliEval, AFormulaThatDoesNotCompileExitsWithTwo) {
+    const PrintCase cases[] = {
+        {{"eval", "#4sin t"}, "Expression sin t Error!\n"},
+        {{"eval", "2x", "x=3"}, "Expression 2x Error!\n"},
+    };
+    for (const PrintCase& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.Status, 2) << c.arguments[1];
+        EXPECT_EQ(result.Err, c.printed);
+        EXPECT_TRUE(result.Out.starts_with("value=")) << result.Out;
+        EXPECT_NE(result.Out.find(" compiled=no "), std::string::npos) << result.Out;
+    }
 }
 
 TEST(CliEval, RefusesMalformedArguments) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/colors.h"
+#include "document/scene_switches.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -39,7 +40,7 @@ TEST(AppendObject, TakesTheSceneDefaultsOfItsKind) {
     ObjectTable table;
     RecordingMessenger messenger;
     table.CurrentLayer = 3;
-    const int point = *AppendObject(table, 1, 1, messenger, {.LabelsShown = true});
+    const int point = *AppendObject(table, 1, 1, messenger);
     const int plane = *AppendObject(table, 4, 1, messenger);
     const int parameter = *AppendObject(table, 11, 2, messenger);
     const TmyObject& p = table[point];
@@ -59,6 +60,29 @@ TEST(AppendObject, TakesTheSceneDefaultsOfItsKind) {
     EXPECT_FLOAT_EQ(table[plane].Color.a, 0.4f);
     EXPECT_FALSE(table[plane].TagShow[5]);
     EXPECT_TRUE(table[parameter].TagShow[5]);
+}
+
+// New points show their labels while the scene's label switch is on; a parameter always
+// does, anything else never.
+TEST(AppendObject, ShowsTheLabelOfPointsByTheLabelSwitchAndOfParametersAlways) {
+    struct Case {
+        int kind, subKind;
+        bool switchOn, shown;
+    } const cases[] = {
+        {1, 1, true, true},  {1, 1, false, false}, {11, 2, false, true},
+        {11, 2, true, true}, {2, 1, true, false},  {11, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.kind << "/" << c.subKind << " " << c.switchOn);
+        ObjectTable table;
+        RecordingMessenger messenger;
+        SetSwitch(table[1], SceneSwitch::Labels, c.switchOn);
+        table.CurrentLayer = 4;
+        const TmyObject& o = table[*AppendObject(table, c.kind, c.subKind, messenger)];
+        EXPECT_EQ(o.TagShow[0], c.shown);
+        EXPECT_EQ(o.TagShow[4], c.shown);
+        EXPECT_EQ(o.TagShow[23], c.shown);
+    }
 }
 
 TEST(AppendObject, StopsAtTheObjectLimitWithoutTakingARow) {

@@ -97,7 +97,7 @@ TEST(RebuildObjectList, ListsAnIntersectionGroupAsOneLineCountingDefinedPoints) 
     EXPECT_EQ(list.EntryRows[3], owner);
     table[owner + 1].Undefined = true;
     list = RebuildObjectList(table, 0, false, Language::English);
-    EXPECT_EQ(list.Lines[3], "3.Intersect Point 1)");
+    EXPECT_EQ(list.Lines[3], "3.Intersection Point(1)");
     EXPECT_EQ(table[owner + 1].ListNo, 3);
 }
 
@@ -107,7 +107,7 @@ TEST(RebuildObjectList, TrustsNoMemberCountFromAFile) {
     const int owner = AddIntersectionGroup(table, line, line, 1);
     table[owner].Shape3 = 500;
     const ObjectList list = RebuildObjectList(table, 0, false, Language::English);
-    EXPECT_EQ(list.Lines.back(), "2.Intersect Point 2)");
+    EXPECT_EQ(list.Lines.back(), "2.Intersection Point(2)");
 }
 
 TEST(RebuildObjectList, GroupsTheEdgesAndVerticesOfASolid) {

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace varn3d {
 namespace {
@@ -56,7 +58,7 @@ struct EnglishKindCase {
     const char* Name;
 };
 
-// The English column exactly as the program shows it, misspellings included.
+// The English column as the program shows it, plain misspellings corrected.
 constexpr EnglishKindCase kEnglishKindNames[] = {
     {1, 1, "Free Point"},
     {1, 2, "Bound Point"},
@@ -92,7 +94,7 @@ constexpr EnglishKindCase kEnglishKindNames[] = {
     {3, 2, "3-Points Circle"},
     {3, 3, "Normal Arc"},
     {3, 4, "3-Points Arc"},
-    {3, 7, "Projectt Circle"},
+    {3, 7, "Projective Circle"},
     {3, 8, "Symmetrical Circle"},
     {3, 9, "Rotate Circle"},
     {3, 10, "Scale Circle"},
@@ -120,7 +122,7 @@ constexpr EnglishKindCase kEnglishKindNames[] = {
     {5, 9, "Rotate Locus"},
     {5, 10, "Scale Locus"},
     {5, 11, "Translate Locus"},
-    {5, 12, "Vector Tansform Locus"},
+    {5, 12, "Vector Transform Locus"},
     {5, 14, "Custom Transform Locus"},
     {5, 15, "Inversion Locus"},
     {6, 1, "Sphere"},
@@ -157,13 +159,13 @@ constexpr EnglishKindCase kEnglishKindNames[] = {
     {8, 6, "Mark Angle"},
     {8, 7, "Mark Ratio"},
     {8, 8, "Mark Axis"},
-    {9, 1, "Equartion Surface"},
+    {9, 1, "Equation Surface"},
     {9, 2, "Parametric Surface"},
     {9, 3, "General Surface"},
     {9, 4, "Parametric Surface"},
     {9, 5, "General Surface"},
     {9, 6, "Parametric Surface"},
-    {9, 13, "Implicit Funtion Surface"},
+    {9, 13, "Implicit Surface"},
     {10, 1, "Text"},
     {10, 2, "Image"},
     {11, 1, "Calculator"},
@@ -186,9 +188,9 @@ constexpr EnglishKindCase kEnglishKindNames[] = {
     {12, 7, "Projection"},
     {12, 8, "Symmetry"},
     {12, 9, "Rotation"},
-    {12, 10, "Delation"},
+    {12, 10, "Dilation"},
     {12, 11, "Translation"},
-    {12, 12, "Vertor"},
+    {12, 12, "Vector"},
     {12, 14, "Custom Translation"},
     {12, 15, "Inversion"},
     {13, 1, "Iteration"},
@@ -322,7 +324,7 @@ TEST(Messages, ObjectLimitKeepsItsSpaces) {
     const TextTriple& text = MessageText(MessageId::ObjectLimit);
     EXPECT_EQ(text.Simplified, " 对象数目超限！");
     EXPECT_EQ(text.Traditional, " 對象數目超限！ ");
-    EXPECT_EQ(text.English, " The number of objects is over limite! ");
+    EXPECT_EQ(text.English, " The number of objects is over limit! ");
 }
 
 TEST(Messages, EveryMessageHasThreeTexts) {
@@ -331,6 +333,38 @@ TEST(Messages, EveryMessageHasThreeTexts) {
         for (Language language : kLanguages) {
             EXPECT_FALSE(PickText(language, text).empty()) << kMessageKeys[i];
         }
+    }
+}
+
+// --- Every table ---------------------------------------------------------------------------
+
+// A Chinese text written in Latin letters alone was never translated. Names and symbols
+// that read the same in every language would be the exception; no entry needs one yet.
+bool LeftUntranslated(const std::string& chinese) {
+    const auto ascii = [](unsigned char c) { return c < 0x80; };
+    return !chinese.empty() && std::all_of(chinese.begin(), chinese.end(), ascii);
+}
+
+TEST(TextTables, NoChineseTextIsLeftInEnglish) {
+    std::vector<std::pair<std::string, const TextTriple*>> texts;
+    const TextTables& tables = EmbeddedTextTables();
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        for (int subKind = 1; subKind <= kSubKindCount; ++subKind) {
+            texts.emplace_back("kind " + std::to_string(kind) + "/" + std::to_string(subKind),
+                               &KindTriple(kind, subKind));
+        }
+    }
+    for (int row = 0; row < kNamedReservedRows; ++row) {
+        texts.emplace_back("reserved row " + std::to_string(row + 1), &tables.ReservedRows[row]);
+    }
+    for (size_t i = 0; i < kMessageKeys.size(); ++i) {
+        texts.emplace_back(std::string(kMessageKeys[i]), &tables.Messages[i]);
+    }
+    for (const CaptionEntry& entry : tables.Captions)
+        texts.emplace_back(entry.Component, &entry.Text);
+    for (const auto& [name, text] : texts) {
+        EXPECT_FALSE(LeftUntranslated(text->Simplified)) << name << ": " << text->Simplified;
+        EXPECT_FALSE(LeftUntranslated(text->Traditional)) << name << ": " << text->Traditional;
     }
 }
 
@@ -347,7 +381,8 @@ TEST(CaptionTable, HoldsEveryCaptionHintAndItem) {
     int counts[3] = {};
     for (const CaptionEntry& entry : CaptionTable()) ++counts[static_cast<int>(entry.Property)];
     EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Caption)], 335);
-    EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Hint)], 84);
+    // 84, and the help texts of New, Open, Save, Undo and Redo.
+    EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Hint)], 89);
     EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Item)], 10);
 }
 
@@ -377,7 +412,7 @@ TEST(CaptionTable, QuotedTriplesAreExact) {
         {"menNew", caption, {"新建 (&N) ", "新建(&N) ", "&New"}},
         {"menOpen", caption, {"打开 (&O)... ", "打開(&O)... ", "&Open..."}},
         {"menSave", caption, {"保存 (&S) ", "保存(&S) ", "Save(&S)"}},
-        {"menLanguage", caption, {"中文(繁)/&English ", "&EngLish/中文(简) ", "中文(简/繁) (&E) "}},
+        {"menLanguage", caption, {"中文(繁)/&English ", "&English/中文(简) ", "中文(简/繁) (&E) "}},
         {"menUndo", caption, {"撤销 (&U)", "撤銷 (&U)", "&Undo"}},
         {"menRedo", caption, {"恢复 (&R)", "恢復 (&R)", "&Redo"}},
         {"men11", caption, {"自由点 (&P)", "自由點 (&P)", "&Point"}},
@@ -403,9 +438,17 @@ TEST(CaptionTable, QuotedTriplesAreExact) {
     }
 }
 
-TEST(CaptionTable, EnglishTextsKeepSpacingAndSpelling) {
+// Spacing and accelerators as they were; plain misspellings corrected.
+TEST(CaptionTable, EnglishTextsKeepTheirSpacingSpelledRight) {
     const std::pair<const char*, const char*> cases[] = {
-        {"menControl", "Action &Buttos"},
+        {"menControl", "Action &Buttons"},
+        {"men14", "&Intersection Point"},
+        {"menSphere3D", "Sphere throug&h 3 Points"},
+        {"men121", "&Project"},
+        {"men131", "&Iterate..."},
+        {"labSour", "Source"},
+        {"tabPara", "Parameter Controller"},
+        {"radNoWay", "Don't Repeat"},
         {"menMenuOnBottom", "Menu On Bottom&"},
         {"men23", "&Parall&el Line"},
         {"men128", "Custom Transform&"},
@@ -413,9 +456,9 @@ TEST(CaptionTable, EnglishTextsKeepSpacingAndSpelling) {
         {"menTable12", "1&2 Edge Table"},
         {"tabCalc", " Calculator..."},
         {"tabIterate", " Iterative Rule..."},
-        {"pnlFPS", " Propertis"},
-        {"selWay1", "Distante"},
-        {"cheWay", "Tow-Way"},
+        {"pnlFPS", " Properties"},
+        {"selWay1", "Distance"},
+        {"cheWay", "Two-Way"},
         {"log1", "Common logarithm"},
     };
     for (const auto& [component, english] : cases) {

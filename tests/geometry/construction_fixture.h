@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "geometry/recompute.h"
 #include "geometry/vectors.h"
 #include "support/table_fixture.h"

@@ -219,6 +219,60 @@ TEST(BoundPoint, OnACircleOrADiscOrAPlane) {
     EXPECT_TRUE(At(doc[onPlane].Pos, expected.x, expected.y, expected.z));
 }
 
+// A click gives a bound point the fraction of its carrier's polyline under the mouse (2π
+// times it round a full circle): the point must sit where the polyline runs at that
+// fraction, whichever way the circle was built.
+TEST(BoundPoint, OnACircleOrArcSitsWhereItsPolylineRunsAtThatFraction) {
+    struct Case {
+        const char* name;
+        int subKind;
+        TPos a, b, c;  // the parents' positions; the second is the axis point of a circle
+        bool shadow, invert;
+    } const cases[] = {
+        {"point-normal circle", 1, MakeVec(1, 1, 0), MakeVec(1, 2, 2), {}, false, false},
+        {"3-point circle", 2, MakeVec(2, 0, 0), MakeVec(0, 2, 0), MakeVec(-2, 0, 0), false, false},
+        {"3-point circle, clockwise", 2, MakeVec(-2, 0, 0), MakeVec(0, 2, 0), MakeVec(2, 0, 0),
+         false, false},
+        {"3-point circle, tilted", 2, MakeVec(1, 0, 1), MakeVec(0, 2, 0), MakeVec(-1, 1, -1), false,
+         false},
+        {"point-normal arc", 3, MakeVec(2, 0, 0), MakeVec(0, 0, 1), {}, false, false},
+        {"point-normal arc, reversed", 3, MakeVec(2, 0, 0), MakeVec(0, 0, 1), {}, true, false},
+        {"point-normal arc by length", 3, MakeVec(2, 0, 0), MakeVec(0, 0, 1), {}, false, true},
+        {"3-point arc", 4, MakeVec(2, 0, 0), MakeVec(0, 2, 0), MakeVec(-2, 0, 0), false, false},
+        {"3-point arc, clockwise", 4, MakeVec(-2, 0, 0), MakeVec(0, 2, 0), MakeVec(2, 0, 0), false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Construction doc;
+        const bool threePoint = c.subKind == 2 || c.subKind == 4;
+        const int carrier =
+            threePoint ? doc.Add(3, c.subKind,
+                                 {doc.Point(c.a.x, c.a.y, c.a.z), doc.Point(c.b.x, c.b.y, c.b.z),
+                                  doc.Point(c.c.x, c.c.y, c.c.z)})
+                       : doc.Add(3, c.subKind,
+                                 {doc.Point(c.a.x, c.a.y, c.a.z), doc.Point(c.b.x, c.b.y, c.b.z)});
+        doc[carrier].Size = 2;
+        doc[carrier].Angle = 0.5f;  // the offset of a circle; an arc measures its own start
+        if (c.subKind == 3) doc[carrier].Shape3 = c.invert ? 3 : 1.5f;  // the sweep
+        doc[carrier].Shadow = c.shadow;
+        doc[carrier].Invert = c.invert;
+        const double turn = c.subKind <= 2 ? 2 * pi : 1;
+        const int point = doc.Add(1, 2, {0, carrier}), alongPolyline = doc.Add(1, 2, {0, carrier});
+        doc[point].RuleY = MakeVec(0, 0, float(turn));
+        doc.Recompute();
+        ASSERT_FALSE(doc[carrier].Undefined);
+        for (const double f : {0.1, 0.3, 0.6, 0.85}) {
+            doc[point].Size = float(f * turn);
+            RecomputeRange(doc.context, point, point);
+            doc[alongPolyline].Size = float(f);
+            ASSERT_TRUE(PointAlongPolyline(doc.table, alongPolyline, carrier));
+            const TPos& expected = doc[alongPolyline].Pos;
+            EXPECT_TRUE(At(doc[point].Pos, expected.x, expected.y, expected.z, 0.01)) << f;
+        }
+    }
+}
+
 TEST(BoundPoint, OnAnArcOfNoRadiusStaysAtItsCentre) {
     Construction doc;
     const int start = doc.Point(0, 0, 1), axis = doc.Point(0, 0, 0);

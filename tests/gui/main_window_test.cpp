@@ -9,22 +9,29 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QWindow>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 
 #include "app/scene_view.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
+#include "document/text_tables.h"
 #include "io/document_file.h"
 #include "render/offscreen.h"
 #include "render/reference_compare.h"
+#include "document/scene_switches.h"
 
 namespace varn3d {
 namespace {
@@ -159,7 +166,7 @@ TEST_F(Window, MenuCaptionsFollowTheLanguage) {
         const char* Language;
     };
     const Case cases[] = {{" 编辑(&E)", "中文(繁)/&English "},
-                          {" 編輯(&E)", "&EngLish/中文(简) "},
+                          {" 編輯(&E)", "&English/中文(简) "},
                           {"&Edit", "中文(简/繁) (&E) "},
                           {" 编辑(&E)", "中文(繁)/&English "}};  // three switches: back again
     for (const Case& c : cases) {
@@ -172,6 +179,92 @@ TEST_F(Window, MenuCaptionsFollowTheLanguage) {
     EXPECT_EQ(window_->Action("butPoint")->statusTip(), "Construct Points");
     EXPECT_TRUE(window_->Action("men21")->isEnabled());   // the segment tool exists
     EXPECT_FALSE(window_->Action("men71")->isEnabled());  // surfaces come later
+}
+
+// The caption of `component` in `language` as the caption table has it.
+QString CaptionOf(const std::string& component, Language language) {
+    for (const CaptionEntry& e : CaptionTable()) {
+        if (e.Component == component && e.Property == CaptionProperty::Caption) {
+            return QString::fromStdString(PickText(language, e.Text));
+        }
+    }
+    return {};
+}
+
+// The side panel's title reads " N fps" exactly while the frame-rate box is ticked, and
+// the box shows the page's switch from the start.
+TEST_F(Window, FrameRateReadOutOnlyWhileSwitchedOn) {
+    Start();
+    auto* box = window_->findChild<QCheckBox*>("cheFlash");
+    auto* panel = window_->findChild<QDockWidget*>("pnlProp");
+    const QRegularExpression readOut("^ \\d+ fps$");
+    ASSERT_TRUE(SwitchOn(window_->Doc().Table[1], SceneSwitch::FrameRate));  // factory default
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(readOut.match(panel->windowTitle()).hasMatch())
+        << panel->windowTitle().toStdString();
+
+    box->setChecked(false);
+    EXPECT_EQ(panel->windowTitle(), CaptionOf("pnlFPS", Language::Simplified));
+    window_->Viewport()->repaint();  // a frame drawn while off leaves the caption alone
+    EXPECT_EQ(panel->windowTitle(), CaptionOf("pnlFPS", Language::Simplified));
+    window_->SetLanguage(Language::English);
+    EXPECT_EQ(panel->windowTitle(), CaptionOf("pnlFPS", Language::English));
+
+    box->setChecked(true);
+    EXPECT_TRUE(readOut.match(panel->windowTitle()).hasMatch())
+        << panel->windowTitle().toStdString();
+    window_->SetLanguage(Language::Traditional);  // the read-out stays through a language switch
+    EXPECT_TRUE(readOut.match(panel->windowTitle()).hasMatch())
+        << panel->windowTitle().toStdString();
+}
+
+// Every action explains itself in the interface language: the tool bars' buttons by a
+// tool tip and a status text, the menu items by their caption without its accelerator.
+TEST_F(Window, ActionsHaveToolTipsInTheLanguage) {
+    Start();
+    struct Case {
+        Language Lang;
+        const char* Component;
+        const char* ToolTip;
+        const char* StatusTip;  // "" where not checked
+    };
+    const Case cases[] = {
+        {Language::Simplified, "menNew", "新建", "新建一个空白文档"},
+        {Language::Traditional, "menUndo", "撤銷", "撤銷上一步操作"},
+        {Language::English, "menRedo", "Redo", "Redo the change undone"},
+        {Language::English, "menOpen", "Open", "Open a document"},
+        {Language::English, "butLine", "Line", "Construct Lines"},
+        {Language::English, "men21", "Segment", ""},
+        {Language::English, "menSaveAs", "Save as", ""},
+        {Language::Simplified, "menOpen", "打开", "打开一个文档"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Component);
+        window_->SetLanguage(c.Lang);
+        QAction* action = window_->Action(c.Component);
+        EXPECT_EQ(action->toolTip(), QString::fromUtf8(c.ToolTip));
+        if (c.StatusTip[0] != '\0') {
+            EXPECT_EQ(action->statusTip(), QString::fromUtf8(c.StatusTip));
+        }
+    }
+    for (const Language language :
+         {Language::Simplified, Language::Traditional, Language::English}) {
+        window_->SetLanguage(language);
+        for (const char* bar : {"tlbMain", "tlbTools", "tlbShort"}) {
+            for (QAction* action : window_->findChild<QToolBar*>(bar)->actions()) {
+                if (action->isSeparator()) continue;
+                SCOPED_TRACE(action->objectName().toStdString());
+                EXPECT_FALSE(action->toolTip().isEmpty());
+                EXPECT_FALSE(action->statusTip().isEmpty());
+            }
+        }
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            if (action->objectName().isEmpty()) continue;
+            SCOPED_TRACE(action->objectName().toStdString());
+            EXPECT_FALSE(action->toolTip().isEmpty());
+            EXPECT_FALSE(action->toolTip().contains('&'));
+        }
+    }
 }
 
 // The language comes from the settings file before any text is shown, and the one in use
@@ -260,6 +353,13 @@ TEST_F(Window, SavingAddsTheDocumentToTheRecentList) {
     EXPECT_EQ(RecentItem(1)->text(), QString::fromStdString(path) + "& ");
 }
 
+// A loaded document starts with nothing to undo or redo.
+TEST_F(Window, LoadedDocumentHasNothingToUndo) {
+    StartWith("two_pages.sgf");
+    EXPECT_FALSE(window_->Action("menUndo")->isEnabled());
+    EXPECT_FALSE(window_->Action("menRedo")->isEnabled());
+}
+
 TEST_F(Window, ClosingUnchangedAsksNothing) {
     for (const char* fixture : {"", "three_objects.sgf", "two_pages.sgf"}) {
         SCOPED_TRACE(fixture);
@@ -324,6 +424,117 @@ TEST_F(Window, MissingStartupDocumentSaysSo) {
     EXPECT_TRUE(ok.Seen());
     EXPECT_TRUE(ok.Text().contains("/nonexistent/Lesson.sgf"));
     EXPECT_TRUE(window_->windowTitle().contains("Lesson.sgf"));
+    EXPECT_TRUE(window_->Settings().Recent.empty());
+}
+
+// The title marks a modified document the toolkit's way and drops the mark once the
+// document is saved or replaced; a "[*]" in a file name stays as written.
+TEST_F(Window, TitleShowsTheModifiedMarker) {
+    LaunchOptions options;
+    options.Path = "/nonexistent/Lesson[*].sgf";
+    Start(options);
+    {
+        ModalAnswer ok("messageBox", QMessageBox::Ok);
+        window_->FinishStartUp();
+    }
+    const auto shown = [&] { return window_->windowHandle()->title(); };
+    EXPECT_EQ(shown(), "Varn3D v" VARN3D_VERSION " [ Lesson[*].sgf ]");
+    struct Step {
+        const char* Name;
+        std::function<void()> Do;
+        const char* Document;  // as the title names it
+        bool Modified;
+    };
+    const Step steps[] = {
+        {"scene box", [&] { window_->findChild<QCheckBox*>("cheGrid")->toggle(); }, "Lesson[*].sgf",
+         true},
+        {"saved",
+         [&] {
+             window_->Doc().Path = config_.filePath("Saved.sgf").toStdString();
+             window_->Action("menSave")->trigger();
+         },
+         "Saved.sgf", false},
+        {"layer", [&] { window_->findChild<QSpinBox*>("barPage")->setValue(3); }, "Saved.sgf",
+         true},
+        {"new document",
+         [&] {
+             ModalAnswer no("askSave", QMessageBox::No);
+             window_->Action("menNew")->trigger();
+         },
+         "New File", false},
+        {"view preset", [&] { window_->Action("menX")->trigger(); }, "New File", true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Do();
+        EXPECT_EQ(window_->isWindowModified(), step.Modified);
+        EXPECT_EQ(shown(), QString("Varn3D v" VARN3D_VERSION " [ %1 ]%2")
+                               .arg(step.Document, step.Modified ? "*" : ""));
+    }
+}
+
+// Without a rectangle kept in the settings file the window takes four fifths of the
+// screen each way, centred; a kept rectangle wins.
+TEST_F(Window, OpensOnMostOfTheScreenUnlessAPlaceWasKept) {
+    // The second start reads the settings file the first one wrote with the factory's
+    // rectangle in it.
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        const QRect screen = window_->screen()->availableGeometry();
+        const QRect shown = window_->geometry();
+        EXPECT_EQ(shown.size(), QSize(int(screen.width() * 0.8), int(screen.height() * 0.8)));
+        EXPECT_LE((shown.center() - screen.center()).manhattanLength(), 1);
+        EXPECT_TRUE(window_->close());
+        window_.reset();
+    }
+    EXPECT_TRUE(ReadSettingsFile().contains("\r\nWindow   0   0 800 600\r\n"));
+    WriteSettingsFile("End\r\nWindow 100  50 900 700\r\nFinish\r\n");
+    Start();
+    EXPECT_EQ(window_->geometry(), QRect(100, 50, 900, 700));
+}
+
+// The About box says what the program is, its version, licence and the libraries the
+// window stands on, with the toolkit's version as it runs.
+TEST_F(Window, AboutBoxNamesTheProgramItsLicenceAndLibraries) {
+    Start();
+    struct Case {
+        Language Lang;
+        const char* What;
+    };
+    const Case cases[] = {{Language::Simplified, "动态立体几何画板"},
+                          {Language::Traditional, "動態立體幾何畫板"},
+                          {Language::English, "A dynamic solid-geometry sketchpad"}};
+    for (const Case& c : cases) {
+        window_->SetLanguage(c.Lang);
+        ModalAnswer ok("aboutBox", QMessageBox::Ok);
+        window_->Action("menAbout")->trigger();
+        ASSERT_TRUE(ok.Seen());
+        const QString text = ok.Text();
+        SCOPED_TRACE(text.toStdString());
+        for (const QString& part : {QString("Varn3D " VARN3D_VERSION), QString::fromUtf8(c.What),
+                                    QString("GPL-3.0-or-later"), QString("Qt ") + qVersion(),
+                                    QString("OpenGL and GLU")}) {
+            EXPECT_TRUE(text.contains(part)) << part.toStdString();
+        }
+        EXPECT_FALSE(text.contains("gif", Qt::CaseInsensitive));  // not linked
+        EXPECT_FALSE(text.contains("gl2ps"));
+    }
+}
+
+// A folder named like a document is not taken for a missing or an empty document.
+TEST_F(Window, StartupFolderSaysItIsAFolder) {
+    const QString folder = config_.filePath("Lesson.sgf");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    LaunchOptions options;
+    options.Path = folder.toStdString();
+    Start(options);
+    ModalAnswer ok("messageBox", QMessageBox::Ok);
+    window_->FinishStartUp();
+    EXPECT_TRUE(ok.Seen());
+    const std::string& said = MessageText(MessageId::IsFolder).Simplified;
+    EXPECT_TRUE(ok.Text().startsWith(QString::fromStdString(said))) << ok.Text().toStdString();
+    EXPECT_TRUE(ok.Text().contains(folder));
+    EXPECT_FALSE(window_->windowTitle().contains("Lesson.sgf"));
     EXPECT_TRUE(window_->Settings().Recent.empty());
 }
 

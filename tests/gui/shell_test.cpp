@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/action_tips.h"
 #include "app/checked_url.h"
 #include "app/launch_options.h"
 #include "app/tool_cursors.h"
@@ -89,6 +90,42 @@ TEST(ToolCursors, EveryCursorHasItsPicture) {
     }
 }
 
+TEST(ActionTips, HintsSplitAndCaptionsLoseTheirAccelerators) {
+    struct Hint {
+        const char* Text;
+        const char* ToolTip;
+        const char* StatusTip;
+    };
+    const Hint hints[] = {{"Point|Construct Points", "Point", "Construct Points"},
+                          {"Measure", "Measure", "Measure"},
+                          {"Show|", "Show", ""},
+                          {"a|b|c", "a", "b|c"}};
+    for (const Hint& h : hints) {
+        const ActionTips tips = TipsOfHint(h.Text);
+        EXPECT_EQ(tips.ToolTip, h.ToolTip) << h.Text;
+        EXPECT_EQ(tips.StatusTip, h.StatusTip) << h.Text;
+    }
+    struct Caption {
+        const char* Text;
+        const char* Tip;
+    };
+    const Caption captions[] = {
+        {"新建 (&N) ", "新建"},
+        {"打开 (&O)... ", "打开"},
+        {"Save(&S)", "Save"},
+        {"S&ave as...", "Save as"},
+        {"Order...(&z)", "Order"},
+        {"Menu On Bottom&", "Menu On Bottom"},
+        {"中文(繁)/&English ", "中文(繁)/English"},
+        {"Copy && Paste", "Copy & Paste"},
+        {" Calculator...", "Calculator"},
+        {"", ""},
+    };
+    for (const Caption& c : captions) {
+        EXPECT_EQ(TipOfCaption(c.Text), c.Tip) << c.Text;
+    }
+}
+
 TEST(WindowPlacement, KeptRectangleStaysOnTheScreen) {
     struct Case {
         const char* Name;
@@ -97,7 +134,8 @@ TEST(WindowPlacement, KeptRectangleStaysOnTheScreen) {
     };
     const QRect screen(0, 0, 1280, 1024);
     const Case cases[] = {
-        {"factory: centred", 0, 0, 800, 600, QRect(240, 212, 800, 600)},
+        {"none kept: most of the screen", 0, 0, 800, 600, QRect(128, 102, 1024, 819)},
+        {"kept size: centred", 0, 0, 900, 700, QRect(190, 162, 900, 700)},
         {"kept", 100, 50, 900, 700, QRect(100, 50, 900, 700)},
         {"off the right and bottom", 5000, 3000, 800, 600, QRect(480, 424, 800, 600)},
         {"off the left and top", -999, -999, 800, 600, QRect(0, 0, 800, 600)},
@@ -112,6 +150,10 @@ TEST(WindowPlacement, KeptRectangleStaysOnTheScreen) {
         defaults.Parents[23] = c.Height;
         EXPECT_EQ(StartupGeometry(defaults, screen), c.Expected) << c.Name;
     }
+    EXPECT_EQ(StartupGeometry(FactoryDefaults(), QRect(0, 0, 1400, 1000)),
+              QRect(140, 100, 1120, 800));
+    EXPECT_EQ(StartupGeometry(FactoryDefaults(), QRect(1280, 24, 1024, 744)),
+              QRect(1382, 98, 819, 595));
     // A screen placed beside another keeps the window on itself.
     TmyObject defaults = FactoryDefaults();
     defaults.Parents[20] = 10;

@@ -5,19 +5,34 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
 #include "document/history.h"
+#include "geometry/vectors.h"
+#include "interact/tool_commands.h"
+#include "document/kinds.h"
 #include "render/gl_setup.h"
 #include "render/projection.h"
 
@@ -208,6 +223,191 @@ TEST_F(InteractWindow, KindButtonsStartTheFirstToolOfTheirKind) {
     }
 }
 
+// The tool bar and the menus show the running tool: one tool item checked, and the kind
+// button whose menu holds it; nothing once no tool runs.
+TEST_F(InteractWindow, ToolButtonsFollowTheRunningTool) {
+    const QPoint c = Centre();
+    const auto checkedTool = [&] {
+        QString checked;
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            if (action->isChecked() && ToolCommandOf(action->objectName().toStdString())) {
+                checked += action->objectName();
+            }
+        }
+        return checked;
+    };
+    const auto pressedButton = [&] {
+        QString pressed;
+        auto* bar = window_->findChild<QToolBar*>("tlbTools");
+        for (const char* name : {"butPoint", "butLine", "butCircle", "butPlane"}) {
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(window_->Action(name)));
+            if (button->isChecked()) pressed += name;
+        }
+        return pressed;
+    };
+    struct Step {
+        const char* Name;
+        std::function<void()> Do;
+        const char* Tool;    // the checked tool item, "" for none
+        const char* Button;  // the pressed kind button, "" for none
+    };
+    const auto trigger = [&](const char* name) {
+        return [this, name] { window_->Action(name)->trigger(); };
+    };
+    const Step steps[] = {
+        {"line button", trigger("butLine"), "men21", "butLine"},
+        {"circle item", trigger("men32"), "men32", "butCircle"},
+        {"a circle built",
+         [&] {
+             Click(c + QPoint(-60, 150));
+             Click(c + QPoint(0, 90));
+             Click(c + QPoint(60, 150));
+         },
+         "men32", "butCircle"},
+        {"vector item", trigger("menVector2"), "menVector2", "butLine"},
+        {"polygon item", trigger("menPoly05"), "menPoly05", ""},
+        {"Esc", [&] { Escape(); }, "", ""},
+        {"point button", trigger("butPoint"), "men11", "butPoint"},
+        {"right click",
+         [&] {
+             Send(QEvent::MouseButtonPress, c, Qt::RightButton, Qt::RightButton);
+             Send(QEvent::MouseButtonRelease, c, Qt::RightButton, Qt::NoButton);
+         },
+         "", ""},
+        {"segment item twice",
+         [&] {
+             window_->Action("men21")->trigger();
+             window_->Action("men21")->trigger();
+         },
+         "men21", "butLine"},
+        {"line button again", trigger("butLine"), "men21", "butLine"},
+        {"undo", [&] { Undo(); }, "", ""},
+        {"plane button", trigger("butPlane"), "men42", "butPlane"},
+        {"page added", trigger("menPageNew"), "", ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Do();
+        EXPECT_EQ(checkedTool(), step.Tool);
+        EXPECT_EQ(pressedButton(), step.Button);
+    }
+    // The plane being built went before the page was stored: the circle and its points
+    // are the page's last rows.
+    EXPECT_FALSE(input_->Controller().Tools().State().constructing);
+    ASSERT_EQ(window_->Doc().Pages.size(), 2u);
+    EXPECT_EQ(window_->Doc().Pages[0].Rows.size(), 15u);
+}
+
+// Undo and Redo are enabled exactly when the current page's history has a step for them,
+// after every change, undo, redo, page switch, save and new document.
+TEST_F(InteractWindow, UndoAndRedoEnabledOnlyWithAStepToTake) {
+    const QPoint c = Centre();
+    const QString saved = QDir::temp().filePath("varn3d_gui_undo_state.sgf");
+    struct Step {
+        const char* Name;
+        std::function<void()> Do;
+        bool Undo, Redo;
+    };
+    const Step steps[] = {
+        {"start", [] {}, false, false},
+        {"segment built",
+         [&] {
+             window_->Action("men21")->trigger();
+             Click(c + QPoint(-120, -50));
+             Click(c + QPoint(120, -50));
+             Escape();
+         },
+         true, false},
+        {"undo", [&] { Undo(); }, false, true},
+        {"redo", [&] { window_->Action("menRedo")->trigger(); }, true, false},
+        {"undo again", [&] { Undo(); }, false, true},
+        {"view turned", [&] { DragFrom(QPoint(30, view_->height() - 30), QPoint(20, 0)); }, false,
+         true},
+        {"point built",
+         [&] {
+             window_->Action("men11")->trigger();
+             Click(c + QPoint(40, 80));
+             Escape();
+         },
+         true, false},
+        {"page added", [&] { window_->Action("menPageNew")->trigger(); }, false, false},
+        {"first page again",
+         [&] {
+             auto* tabs = window_->findChild<QTabBar*>("tabPage");
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+         },
+         true, false},
+        {"saved",
+         [&] {
+             window_->Doc().Path = saved.toStdString();
+             window_->Action("menSave")->trigger();
+         },
+         false, false},
+        {"point built after saving",
+         [&] {
+             window_->Action("men11")->trigger();
+             Click(c + QPoint(-40, 80));
+             Escape();
+         },
+         true, false},
+        {"new document",
+         [&] {
+             DeclineSave no;
+             window_->Action("menNew")->trigger();
+         },
+         false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Do();
+        EXPECT_EQ(window_->Action("menUndo")->isEnabled(), step.Undo);
+        EXPECT_EQ(window_->Action("menRedo")->isEnabled(), step.Redo);
+    }
+    QFile::remove(saved);
+}
+
+// A drag's coordinate read-out goes when the mouse leaves the view, whether the toolkit
+// says so or the drag's moves come from outside: the frame is then the one drawn after
+// the release.
+TEST_F(InteractWindow, DragReadOutGoesWhenTheMouseLeavesTheView) {
+    window_->Action("men11")->trigger();
+    Click(Centre() + QPoint(-100, -60));
+    Escape();
+    ASSERT_EQ(Table().LastRow, 11);
+    struct Case {
+        const char* Name;
+        std::function<void(QPoint)> Leave;
+    };
+    const Case cases[] = {
+        {"leave event",
+         [&](QPoint) {
+             QEvent leave(QEvent::Leave);
+             QApplication::sendEvent(view_, &leave);
+         }},
+        {"move outside",
+         [&](QPoint to) {
+             Send(QEvent::MouseMove, QPoint(-20, to.y()), Qt::NoButton, Qt::LeftButton);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QPoint from = Mouse(Table()[11].Pos);
+        const QPoint to = from + QPoint(30, 20);
+        Send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        ASSERT_TRUE(view_->Renderer().Frame().leftDrag);
+        const QImage dragging = view_->grabFramebuffer();
+        c.Leave(to);
+        EXPECT_FALSE(view_->Renderer().Frame().leftDrag);
+        const QImage left = view_->grabFramebuffer();
+        Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        const QImage released = view_->grabFramebuffer();
+        EXPECT_NE(dragging, left);
+        EXPECT_EQ(left, released);
+    }
+}
+
 TEST_F(InteractWindow, CtrlWheelZoomsAndRedrawsWithoutLosingTheFigure) {
     window_->Action("men21")->trigger();
     Click(Centre() + QPoint(-80, 0));
@@ -263,6 +463,83 @@ TEST_F(InteractWindow, MenuItemsStartTheirToolsWithTheirValues) {
     }
 }
 
+TEST_F(InteractWindow, SolidMenuItemsStartTheirTools) {
+    for (const char* menu : {"menTable", "menSolid"}) {
+        EXPECT_TRUE(window_->Menu(menu)->menuAction()->isEnabled()) << menu;
+    }
+    struct Case {
+        const char* item;
+        int subKind, style;
+    } const cases[] = {
+        {"menSphere", SolidSub::Sphere, 0},     {"menSphere3D", SolidSub::ThreePointSphere, 0},
+        {"menCone", SolidSub::Cone, 0},         {"menSolid1", SolidSub::Polyhedron, 1},
+        {"menSolid6", SolidSub::Polyhedron, 6}, {"menSolid65", SolidSub::Convex, 0},
+        {"menTable3", SolidSub::Frustum, 3},    {"menTable12", SolidSub::Frustum, 12},
+        {"menTableN", SolidSub::Frustum, 103},  {"menTable0", SolidSub::Frustum, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction* item = window_->Action(c.item);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        const TmyObject& o = Table()[Table().LastRow];
+        EXPECT_EQ(o.Kind, Kind::Solid);
+        EXPECT_EQ(o.SubKind, c.subKind);
+        EXPECT_EQ(o.Style, c.style);
+        Escape();
+        EXPECT_EQ(Table().LastRow, 10);
+    }
+}
+
+// A cube built by two clicks turns and moves with its dragged centre, its vertex rows
+// with it, and one undo puts everything back.
+TEST_F(InteractWindow, ACubeFollowsItsDraggedCentreAndUndoPutsItBack) {
+    const QPoint c = Centre();
+    window_->Action("menSolid2")->trigger();
+    EXPECT_EQ(window_->findChild<QLabel*>("labHint")->text().toStdString(),
+              " 正多面体: 1-选择中心点...");
+    Click(c + QPoint(-100, 60));  // off the axes
+    Click(c + QPoint(60, 60));
+    Escape();
+    // The centre, the point giving the axis, the cube, its 12 edges and 8 vertices.
+    ASSERT_EQ(Table().LastRow, 33);
+    const int cube = 13;
+    ASSERT_EQ(Table()[cube].Kind, Kind::Solid);
+    EXPECT_EQ(Table()[cube].Style, 2);
+    EXPECT_EQ(Table()[cube].Parents[0], 11);
+    EXPECT_EQ(Table()[cube].Parents[1], 12);
+    ASSERT_FALSE(Table()[cube].Undefined);
+    auto vertices = [&] {
+        std::vector<TPos> at;
+        for (int row = cube + 13; row <= cube + 20; ++row) at.push_back(Table()[row].Pos);
+        return at;
+    };
+    auto middle = [](const std::vector<TPos>& at) {
+        TPos sum{};
+        for (const TPos& p : at)
+            sum = TPos{sum.x + p.x / 8, sum.y + p.y / 8, sum.z + p.z / 8, 0, 0};
+        return sum;
+    };
+    const std::vector<TPos> before = vertices();
+    const TPos centre = Table()[11].Pos;
+    EXPECT_LT(VecDist(middle(before), centre), 1e-4);
+
+    DragFrom(Mouse(centre), QPoint(0, -80));
+    const TPos moved = Table()[11].Pos;
+    EXPECT_GT(VecDist(moved, centre), 1);
+    EXPECT_LT(VecDist(middle(vertices()), moved), 1e-4);
+    for (int k = 0; k < 8; ++k) EXPECT_GT(VecDist(vertices()[size_t(k)], before[size_t(k)]), 0.5);
+
+    ASSERT_EQ(window_->Doc().History.HistTop, 2);
+    Undo();
+    EXPECT_EQ(Table()[11].Pos, centre);
+    for (int k = 0; k < 8; ++k) EXPECT_LT(VecDist(vertices()[size_t(k)], before[size_t(k)]), 1e-5);
+    Undo();
+    EXPECT_FALSE(Table()[cube].Alive());
+    EXPECT_FALSE(Table()[cube + 20].Alive());
+}
+
 // The axes reach back from the origin by their negative length: a point clicked on one,
 // on either side of the origin, sits under the click.
 TEST_F(InteractWindow, PointsClickedOnAnAxisLandUnderTheClickAndStayWhenItGrows) {
@@ -295,6 +572,111 @@ TEST_F(InteractWindow, PointsClickedOnAnAxisLandUnderTheClickAndStayWhenItGrows)
     EXPECT_EQ(Table()[1].PlaneEq.w, xAxis.Angle);
     EXPECT_NEAR(Table()[Table().LastRow].Pos.x, -1.8f, 0.05);
     EXPECT_EQ(window_->Doc().History.HistTop, 2);
+}
+
+// File > New and the point tool: the label box of the scene page is ticked, so A, B and C
+// are drawn with their labels; with it cleared, the next point tool makes points without.
+TEST_F(InteractWindow, NewPointsShowTheirLabelsWhileTheLabelBoxIsTicked) {
+    {
+        DeclineSave no;
+        window_->Action("menNew")->trigger();
+    }
+    auto* labels = window_->findChild<QCheckBox*>("cheTag");
+    ASSERT_NE(labels, nullptr);
+    EXPECT_TRUE(labels->isChecked());
+    window_->Action("men11")->trigger();
+    for (const int x : {-150, -60, 30}) Click(Centre() + QPoint(x, -140));
+    const int layer = Table().CurrentLayer;
+    for (const auto& [row, name] : {std::pair{11, "A"}, {12, "B"}, {13, "C"}}) {
+        EXPECT_EQ(Table()[row].Tag, name);
+        EXPECT_TRUE(Table()[row].TagShow[layer]) << name;
+    }
+    view_->update();
+    QTest::qWait(50);
+    const int withLabels = LitPixels(view_->grabFramebuffer());
+    for (const int row : {11, 12, 13}) Table()[row].TagShow[layer] = false;
+    view_->update();
+    QTest::qWait(50);
+    EXPECT_GT(withLabels, LitPixels(view_->grabFramebuffer()) + 20);
+
+    Escape();
+    labels->click();
+    window_->Action("men11")->trigger();
+    Click(Centre() + QPoint(120, -140));
+    Escape();
+    EXPECT_EQ(Table()[14].Tag, "D");
+    EXPECT_FALSE(Table()[14].TagShow[layer]);
+}
+
+// File > New, a circle through three points clicked on empty space and a circle about a
+// clicked centre with the Z axis as its normal; then, in the document's own view and
+// looking down the axes, the point tool on each circle's upper left: the point appears
+// under the click, and dragged across the circle it stays under the mouse.
+TEST_F(InteractWindow, PointsOnCirclesLandUnderTheClickAndFollowTheDrag) {
+    {
+        DeclineSave no;
+        window_->Action("menNew")->trigger();
+    }
+    window_->Action("men32")->trigger();
+    for (const QPoint at : {QPoint(-190, 40), QPoint(-110, 110), QPoint(-30, 40)}) {
+        Click(Centre() + at);
+    }
+    Escape();
+    const int threePoint = Table().LastRow;
+    window_->Action("men31")->trigger();
+    Click(Centre() + QPoint(170, -90));
+    Click(Mouse(TPos{0, 0, 3, 0, 0}));  // on the Z axis
+    Escape();
+    const int pointNormal = Table().LastRow;
+    for (const int row : {threePoint, pointNormal}) {
+        ASSERT_EQ(Table()[row].Kind, Kind::Circle);
+        ASSERT_FALSE(Table()[row].Undefined);
+    }
+    EXPECT_EQ(Table()[pointNormal].Parents[1], 4);
+    for (int row = threePoint - 3; row < threePoint; ++row) {
+        EXPECT_EQ(Table()[row].SubKind, PointSub::Free);
+    }
+
+    // A polyline vertex of `row`, the one furthest along `direction` on screen among
+    // those at least 20 pixels from every point, so that the click finds the circle.
+    const auto spotOn = [&](int row, QPoint direction) {
+        std::optional<QPoint> best;
+        for (const TPos& v : Table().RowVerts[size_t(row)]) {
+            const QPoint at = Mouse(v);
+            bool clear = true;
+            for (int p = kFirstObjectRow; p <= Table().LastRow; ++p) {
+                const TmyObject& o = Table()[p];
+                const bool point = o.Kind == Kind::Point && o.Alive();
+                if (point && (Mouse(o.Pos) - at).manhattanLength() < 20) clear = false;
+            }
+            if (clear && (!best || QPoint::dotProduct(at - *best, direction) > 0)) best = at;
+        }
+        return best.value_or(QPoint());
+    };
+    const struct {
+        const char* Preset;
+        std::vector<int> Circles;  // not those seen edge on
+    } views[] = {{"", {threePoint, pointNormal}},
+                 {"menZ", {threePoint, pointNormal}},
+                 {"menX", {threePoint}}};
+    for (const auto& view : views) {
+        if (*view.Preset != '\0') window_->Action(view.Preset)->trigger();
+        for (const int circle : view.Circles) {
+            SCOPED_TRACE(std::string(view.Preset) + " circle " + std::to_string(circle));
+            window_->Action("men11")->trigger();
+            const QPoint click = spotOn(circle, QPoint(-1, -1));
+            Click(click);
+            Escape();
+            const TmyObject& point = Table()[Table().LastRow];
+            ASSERT_EQ(point.SubKind, PointSub::Bound);
+            ASSERT_EQ(point.Parents[1], circle);
+            EXPECT_LE((Mouse(point.Pos) - click).manhattanLength(), 3);
+
+            const QPoint from = Mouse(point.Pos), to = spotOn(circle, QPoint(1, 1));
+            DragFrom(from, to - from);
+            EXPECT_LE((Mouse(point.Pos) - to).manhattanLength(), 8);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Dragging objects: free and bound points, the points of lines and planes, plane sizes
-// and labels; each drag recomputes only the dependants and is one undo step.
+// Dragging objects: free and bound points, the points of lines, planes and solids, plane
+// sizes and labels; each drag recomputes only the dependants and is one undo step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,6 +162,31 @@ TEST(DragPlane, ShiftChangesItsSizeAndWithoutShiftItsFreeVertices) {
     EXPECT_EQ(v.table[b].Pos.x, 5);
     EXPECT_EQ(v.table[plane].RuleX.x, 5);
     EXPECT_EQ(v.history.HistTop, 2);
+}
+
+// A cube built on two clicked points at rows 11 and 12: the cube is row 13, its edges
+// 14..25, its vertices 26..33. Pressed on itself, an edge or a vertex, the cube moves
+// with its free points.
+TEST(DragSolid, ItsFreePointsMoveWhenItOrAMemberIsDragged) {
+    for (const int pressed : {13, 14, 26}) {
+        SCOPED_TRACE(pressed);
+        Viewport v;
+        ASSERT_TRUE(v.Tools().StartTool(63, 2));
+        v.Click(1, 2);
+        v.Click(5, 2);
+        v.Tools().ChooseSelectionArrow();
+        const TPos vertex = v.table[26].Pos;
+        v.Drag(MouseButton::Left, 1, 2, pressed, 20, -10);
+        EXPECT_EQ(v.table[11].Pos.x, 3);
+        EXPECT_EQ(v.table[12].Pos.y, 3);
+        EXPECT_NEAR(v.table[26].Pos.x, vertex.x + 2, 1e-5);
+        EXPECT_NEAR(v.table[26].Pos.y, vertex.y + 1, 1e-5);
+        ASSERT_EQ(v.history.HistTop, 2);
+        UndoStep(v.table, v.history);
+        RecomputeRange(v.compute, kFirstObjectRow, v.table.LastRow);
+        EXPECT_EQ(v.table[11].Pos.x, 1);
+        EXPECT_NEAR(v.table[26].Pos.x, vertex.x, 1e-5);
+    }
 }
 
 TEST(DragLabel, RightButtonMovesTheLabelEvenOfALockedObject) {

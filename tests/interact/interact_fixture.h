@@ -1,5 +1,6 @@
 // A headless viewport for the interaction tests: the real geometry, a top view projected
-// orthographically at 10 pixels per unit, and a host and messenger that record.
+// orthographically at 10 pixels per unit (or any other services, such as a turned camera),
+// and a host and messenger that record.
 #pragma once
 
 #include <cmath>
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "document/history.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "geometry/recompute.h"
 #include "interact/viewport_controller.h"
 #include "support/table_fixture.h"
@@ -19,7 +20,7 @@ inline constexpr int kClientHeight = 600;
 // Window x = 400 + 10·x, window y = 300 + 10·y, depth = 0.5 − z/100.
 class TopView : public ViewServices {
   public:
-    explicit TopView(const ObjectTable& table) : table_(table) {}
+    TopView(const ObjectTable& table, const ViewState&) : table_(table) {}
 
     WindowPoint ProjectPoint(const TPos& p) override {
         return {400 + 10.0 * p.x, 300 + 10.0 * p.y, 0.5 - p.z / 100.0};
@@ -35,14 +36,6 @@ class TopView : public ViewServices {
         p.z = mods.Ctrl ? raw.z : reference.z;
         if (mods.Shift) p = TPos{std::round(p.x), std::round(p.y), std::round(p.z), p.w, p.tag};
         return p;
-    }
-    // Lines only, and only along x: the fraction from the first defining point to the second.
-    std::optional<BoundParameters> ParameterFromScreen(int carrier, double x, double) override {
-        const TmyObject& line = table_[carrier];
-        if (line.Kind != 2) return std::nullopt;
-        const double x1 = ProjectPoint(line.Param1).X, x2 = ProjectPoint(line.RuleZ).X;
-        if (x1 == x2) return std::nullopt;
-        return BoundParameters{float((x - x1) / (x2 - x1)), std::nullopt};
     }
     int ClientHeight() const override { return kClientHeight; }
 
@@ -71,18 +64,19 @@ class RecordingHost : public InteractHost {
     int SceneChanges = 0;
 };
 
-struct Viewport {
+template <class Services = TopView>
+struct BasicViewport {
     ObjectTable table;
     TBackObj history;
     ComputeContext compute{table, StandardKindRoutines()};
     ViewState view;
-    TopView services{table};
+    Services services{table, view};
     RecordingMessenger messenger;
     RecordingHost host;
     InteractContext context{table, history, compute, view, services, messenger, host};
     ViewportController controller{context};
 
-    Viewport() {
+    BasicViewport() {
         view.viewRotX = view.viewRotZ = view.viewRotY = 0;
         ViewToSceneRow(view, table[1]);
     }
@@ -109,12 +103,26 @@ struct Viewport {
         return PointerEvent{button, TopView::MouseX(x), TopView::MouseY(y), mods, picked, {}};
     }
 
-    // A left click at scene position (x, y) over `picked`.
-    void Click(float x, float y, int picked = -1, Modifiers mods = {}) {
-        const PointerEvent e = At(MouseButton::Left, x, y, picked, mods);
-        controller.Move({MouseButton::None, e.X, e.Y, mods, picked, {}});
+    // The mouse over scene point p, whatever the services' view.
+    PointerEvent Over(MouseButton button, const TPos& p, int picked = -1) {
+        const WindowPoint w = services.ProjectPoint(p);
+        return PointerEvent{button,
+                            int(std::lround(w.X)),
+                            int(std::lround(services.ClientHeight() - w.Y)),
+                            {},
+                            picked,
+                            {}};
+    }
+
+    // Moves to the event's place, then presses and releases there.
+    void Click(const PointerEvent& e) {
+        controller.Move({MouseButton::None, e.X, e.Y, e.Mods, e.PickedRow, {}});
         controller.Press(e);
         controller.Release(e);
+    }
+    // A left click at scene position (x, y) over `picked`.
+    void Click(float x, float y, int picked = -1, Modifiers mods = {}) {
+        Click(At(MouseButton::Left, x, y, picked, mods));
     }
 
     void RightClick(int picked = -1) {
@@ -123,10 +131,8 @@ struct Viewport {
         controller.Release(e);
     }
 
-    // Presses on `picked` at scene (x, y), moves in steps by (dx, dy) pixels, releases.
-    void Drag(MouseButton button, float x, float y, int picked, int dx, int dy, Modifiers mods = {},
-              int steps = 4) {
-        PointerEvent e = At(button, x, y, picked, mods);
+    // Presses at the event, moves in steps by (dx, dy) pixels, releases.
+    void Drag(PointerEvent e, int dx, int dy, int steps = 4) {
         controller.Press(e);
         const int x0 = e.X, y0 = e.Y;
         for (int i = 1; i <= steps; ++i) {
@@ -136,6 +142,13 @@ struct Viewport {
         }
         controller.Release(e);
     }
+    // Presses on `picked` at scene (x, y), moves in steps by (dx, dy) pixels, releases.
+    void Drag(MouseButton button, float x, float y, int picked, int dx, int dy, Modifiers mods = {},
+              int steps = 4) {
+        Drag(At(button, x, y, picked, mods), dx, dy, steps);
+    }
 };
+
+using Viewport = BasicViewport<>;
 
 }  // namespace varn3d::testing

@@ -5,7 +5,11 @@
 #include <functional>
 
 #include "document/members.h"
+#include "document/reserved_rows.h"
+#include "document/scene_switches.h"
 #include "interact_fixture.h"
+#include "io/document_file.h"
+#include "io/sgf_writer.h"
 
 namespace varn3d {
 namespace {
@@ -111,6 +115,41 @@ TEST(ToolMachine, CircleByCentreOnTheLockedTopViewNeedsOnlyItsCentre) {
         EXPECT_EQ(v.table[11].Pos.z, 0);
         EXPECT_EQ(v.history.HistTop, c.finished ? 1 : 0);
         EXPECT_EQ(v.Tools().State().clickCount, c.finished ? 0 : 1);
+    }
+}
+
+// File > New, then the point tool: A, B and C show their labels, and the file keeps them
+// shown; the points a segment makes on the way too. With the label switch off, none do.
+TEST(ToolMachine, NewPointsShowTheirLabelsWhileTheLabelSwitchIsOn) {
+    for (const bool labels : {true, false}) {
+        SCOPED_TRACE(labels);
+        Document document;
+        ClearDocument(document, FactoryDefaults());
+        Viewport v;
+        v.table = document.Table;
+        SetSwitch(v.table[1], SceneSwitch::Labels, labels);
+        ASSERT_TRUE(v.Tools().StartTool(11));
+        for (const float x : {1, 3, 5}) v.Click(x, 2);
+        ASSERT_TRUE(v.Tools().StartTool(21));
+        v.Click(1, -2);
+        v.Click(4, -2);
+        v.Tools().ChooseSelectionArrow();
+        const std::pair<int, const char*> points[] = {
+            {11, "A"}, {12, "B"}, {13, "C"}, {14, "D"}, {15, "E"}};
+        for (const auto& [row, name] : points) {
+            EXPECT_EQ(v.table[row].Tag, name);
+            EXPECT_EQ(v.table[row].TagShow[v.table.CurrentLayer], labels) << name;
+        }
+        EXPECT_FALSE(v.table[16].TagShow[v.table.CurrentLayer]);  // the segment
+
+        document.Table = v.table;
+        const std::string file = WriteSgf(SavedContent(document));
+        size_t shown = 0;
+        for (size_t at = file.find("TagSho1"); at != std::string::npos;
+             at = file.find("TagSho1", at + 1)) {
+            ++shown;
+        }
+        EXPECT_EQ(shown, labels ? 5u : 0u);
     }
 }
 
@@ -333,8 +372,8 @@ TEST(ToolMachine, ToolsChangeWhatTheyBuildOnTheWay) {
              EXPECT_EQ(member.Parents[2], 13);
              EXPECT_EQ(member.Id, owner.Id + 1);
              EXPECT_EQ(member.Tag, owner.Tag + "_1");
-             EXPECT_EQ(v.history.HistEntries[0].Count, 2);
-             EXPECT_EQ(v.table[15].Kind, 1);  // the next intersection point
+             EXPECT_EQ(v.history.HistEntries[0].Count, 1);  // the members follow the owner
+             EXPECT_EQ(v.table[15].Kind, 1);                // the next intersection point
          }},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "document/scene_switches.h"
 #include "document/text_tables.h"
 #include "interact_fixture.h"
 
@@ -30,8 +35,8 @@ TEST(ToolPrompt, NamesTheKindAndWhatToPickNext) {
         {S, Building(2, 1), 0, 0, "1-选择起点"},
         {T, Building(2, 1), 0, 0, "1-選擇起點"},
         {E, Building(2, 1), 1, 1, "2-Select End Point"},
-        {E, Building(1, 4), 1, 2, "2-SelectLine,Curve,Plane,Solid or Surface"},
-        {E, Building(1, 4), 1, 3, "2-SelectCurve,Plane,Solid or Surface"},
+        {E, Building(1, 4), 1, 2, "2-Select Line,Curve,Plane,Solid or Surface"},
+        {E, Building(1, 4), 1, 3, "2-Select Curve,Plane,Solid or Surface"},
         {S, Building(1, 4), 1, 2, "2-选择直线、曲线、平面、实体或曲面"},
         {S, Building(2, 19), 1, 3, "2-选择圆"},
         {T, Building(2, 19), 1, 1, "2-選擇曲线"},
@@ -61,6 +66,21 @@ TEST(PromptTable, EmbeddedTableParsesAndCoversEveryTool) {
     EXPECT_TRUE(MissingPromptKeys().empty());
 }
 
+// Every prompt in all three languages, the Chinese ones not left in Latin letters; only
+// the pieces that English says whole in the head before them have no English of their own.
+TEST(PromptTable, EveryPromptIsInEveryLanguage) {
+    const std::set<std::string, std::less<>> sayWholeInEnglish = {"midpoint.2.line",
+                                                                  "midpoint.2.other"};
+    const auto latin = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
+    };
+    for (const auto& [key, text] : EmbeddedPromptTable().Texts) {
+        EXPECT_FALSE(latin(text.Simplified)) << key << ": " << text.Simplified;
+        EXPECT_FALSE(latin(text.Traditional)) << key << ": " << text.Traditional;
+        EXPECT_EQ(text.English.empty(), sayWholeInEnglish.contains(key)) << key;
+    }
+}
+
 TEST(PromptTable, ReportsMalformedLinesAndKeepsFieldsAsWritten) {
     const PromptTable table = ParsePromptTable(
         "key\tsimplified\ttraditional\tenglish\n"
@@ -80,7 +100,7 @@ TEST(ToolPrompt, TheMachineShowsTheHintOnlyWhenHintsAreOn) {
         SCOPED_TRACE(shown);
         Viewport v;
         v.context.Lang = Language::English;
-        v.context.HintsShown = shown;
+        SetSwitch(v.table[1], SceneSwitch::Hint, shown);
         ASSERT_TRUE(v.Tools().StartTool(21));
         v.Click(1, 1);
         const std::vector<std::string> expected = {" 2-Points Line: 1-Select Start Point...",

@@ -185,5 +185,48 @@ TEST(ViewportDoubleClick, AltOnEmptySpaceRecentres) {
     EXPECT_EQ(v.table[1].Param.y, 0);
 }
 
+// Leaving the view ends the hover and its mark; a drag goes on, its read-out hidden until
+// the mouse is back over the view.
+TEST(ViewportLeave, EndsTheHoverAndHidesTheDragReadOut) {
+    Viewport v;
+    const int p = v.AddPoint(1, 2);
+    const ToolState& tool = v.Tools().State();
+    v.controller.Move(Viewport::At(MouseButton::None, 1, 2, p));
+    ASSERT_EQ(tool.hoverRow, p);
+    EXPECT_TRUE(v.table[p].Marked);
+    v.controller.Leave();
+    EXPECT_EQ(tool.hoverRow, -1);
+    EXPECT_FALSE(v.table[p].Marked);
+    EXPECT_FALSE(v.controller.PointerInside());
+
+    v.controller.Move(Viewport::At(MouseButton::None, 1, 2, p));
+    v.controller.Press(Viewport::At(MouseButton::Left, 1, 2, p));
+    v.controller.Move(Viewport::At(MouseButton::Left, 2, 2, p));
+    EXPECT_TRUE(v.controller.PointerInside());
+    v.controller.Leave();
+    EXPECT_FALSE(v.controller.PointerInside());
+    EXPECT_EQ(v.controller.CurrentPress().Button, MouseButton::Left);
+    v.controller.Move(Viewport::At(MouseButton::Left, 3, 2, p));
+    EXPECT_TRUE(v.controller.PointerInside());
+    v.controller.Release(Viewport::At(MouseButton::Left, 3, 2, p));
+    EXPECT_EQ(v.table[p].Pos.x, 3);
+}
+
+// A candidate under the mouse fills the next parent slot of the preview; leaving the
+// view takes it back out.
+TEST(ViewportLeave, TakesTheHoveredCandidateOutOfThePreview) {
+    Viewport v;
+    const int p = v.AddPoint(1, 2);
+    ASSERT_TRUE(v.Tools().StartTool(21));
+    const int segment = v.table.LastRow;
+    v.controller.Move(Viewport::At(MouseButton::None, 1, 2, p));
+    ASSERT_TRUE(v.Tools().State().candidateHovered);
+    ASSERT_EQ(v.table[segment].Parents[0], p);
+    v.controller.Leave();
+    EXPECT_FALSE(v.Tools().State().candidateHovered);
+    EXPECT_EQ(v.table[segment].Parents[0], 0);
+    EXPECT_TRUE(v.Tools().State().constructing);
+}
+
 }  // namespace
 }  // namespace varn3d

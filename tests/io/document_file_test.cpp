@@ -2,10 +2,13 @@
 #include "io/document_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "document/reserved_rows.h"
 #include "io/fixture_support.h"
 #include "support/scratch_folder.h"
 #include "support/table_fixture.h"
@@ -53,6 +56,57 @@ TEST(DocumentFile, FailedSaveKeepsFileHistoryAndModifiedState) {
     }
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// Only a regular file is read: a folder named like a document says that it is a folder,
+// a pipe is refused without waiting for a writer; the open document stays as it was.
+TEST(DocumentFile, OnlyAFileIsRead) {
+    const fs::path folder = FreshFolder("not_files");
+    const fs::path empty = folder / "empty.sgf", inner = folder / "lesson.sgf",
+                   pipe = folder / "pipe.sgf", missing = folder / "missing.sgf";
+    std::ofstream(empty).close();
+    fs::create_directory(inner);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        fs::path Path;
+        MessageId Message;
+        std::string Detail;
+    } cases[] = {
+        {inner, MessageId::IsFolder, inner.string()},
+        {pipe, MessageId::CannotOpenFile, pipe.string() + " (not a file)"},
+        {missing, MessageId::CannotOpenFile, missing.string() + " (No such file or directory)"},
+        {empty, MessageId::CannotOpenFile,
+         empty.string() + " (line 0: the file ends where the header was expected)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        Document document = LoadFixture(FixturePath("three_objects.sgf"));
+        const FileOutcome outcome =
+            LoadDocument(document, c.Path.string(), FactoryDefaults(), false);
+        EXPECT_FALSE(outcome.Done);
+        EXPECT_EQ(outcome.Problems, (std::vector<FileProblem>{{c.Message, c.Detail}}));
+        EXPECT_EQ(document.Path, FixturePath("three_objects.sgf"));
+        EXPECT_EQ(document.Table.LastRow, 13);
+    }
+}
+
+// The path after the message is set apart: by a space after an English full stop, by
+// nothing more after a space or a full-width colon.
+TEST(ProblemText, KeepsTheParticularsApart) {
+    const struct {
+        MessageId Message;
+        Language Lang;
+        std::string Detail, Text;
+    } cases[] = {
+        {MessageId::CannotSaveFile, Language::English, "/x.sgf", "Can not save file. /x.sgf"},
+        {MessageId::CannotOpenFile, Language::English, "/x.sgf", "Can't open file /x.sgf"},
+        {MessageId::CannotOpenFile, Language::Simplified, "/x.sgf", "无法打开文件：/x.sgf"},
+        {MessageId::IsFolder, Language::Traditional, "/x", "這是一個資料夾，不是檔案：/x"},
+        {MessageId::CannotSaveFile, Language::English, "", "Can not save file."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProblemText({c.Message, c.Detail}, c.Lang), c.Text);
+    }
 }
 
 TEST(DocumentFile, SaveReplacesTheFileWhole) {

@@ -25,6 +25,7 @@ TEST(FuzzRegressions, WhatIsReadWritesAStableDocument) {
     int files = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::string(VARN3D_FIXTURES) + "/fuzz")) {
+        if (!entry.is_regular_file()) continue;  // the formula fuzzer's folder
         ++files;
         const SgfReadResult first = ReadSgf(Bytes(entry.path()), options);
         if (!first.Content) continue;

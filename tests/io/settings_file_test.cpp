@@ -43,6 +43,16 @@ TEST(SettingsFile, NoFileKeepsTheFactoryDefaults) {
     EXPECT_TRUE(settings.Recent.empty());
 }
 
+// A folder where the settings file should be is named, never read as an empty file.
+TEST(SettingsFile, AFolderInItsPlaceIsNamed) {
+    const fs::path path = Folder("folder_in_place") / "Varn3D.ini";
+    fs::create_directory(path);
+    AppSettings settings;
+    EXPECT_EQ(ReadSettings(path.string(), settings),
+              (std::vector<FileProblem>{{MessageId::IsFolder, path.string()}}));
+    EXPECT_EQ(testing::RecordText(settings.Defaults), testing::RecordText(FactoryDefaults()));
+}
+
 TEST(SettingsFile, WrittenSettingsReadBack) {
     const fs::path folder = Folder("round");
     const fs::path path = folder / "sub" / "varn3d" / "Varn3D.ini";

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "io/document_file.h"
 #include "render/offscreen.h"
 #include "render/reference_compare.h"
@@ -45,8 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Documents, FixtureReference,
                                            FixtureCase{"members", 0}, FixtureCase{"old_245", 0},
                                            FixtureCase{"old_2810", 0}, FixtureCase{"parameter", 0},
                                            FixtureCase{"pictures", 0}, FixtureCase{"texts", 0},
-                                           FixtureCase{"two_pages", 1},
-                                           FixtureCase{"two_pages", 2}),
+                                           FixtureCase{"two_pages", 1}, FixtureCase{"two_pages", 2},
+                                           FixtureCase{"solids_round", 0},
+                                           FixtureCase{"solids_faceted", 0},
+                                           FixtureCase{"solids_translucent", 0},
+                                           FixtureCase{"solids_masked", 0}),
                          [](const auto& info) { return ReferenceName(info.param); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Label text with scripts, the colour that stays readable, and label texture sizes.
+// The label colour that stays readable, label pictures and label texture sizes.
 #include "render/labels.h"
 
 #include <gtest/gtest.h>
@@ -8,26 +8,6 @@
 
 namespace varn3d {
 namespace {
-
-TEST(Labels, SplitsAtTheFirstScriptMark) {
-    struct Case {
-        const char* Tag;
-        const char* Name;
-        const char* Script;
-        bool Super;
-    };
-    const Case cases[] = {{"A", "A", "", false},   {"A_1", "A", "1", false},
-                          {"B^2", "B", "2", true}, {"a_b^c", "a", "b^c", false},
-                          {"  ", "12", "#", true}, {"", "12", "#", true}};
-    for (const Case& c : cases) {
-        TmyObject o;
-        o.Tag = c.Tag;
-        const LabelText t = LabelTextOf(o, 12);
-        EXPECT_EQ(t.Name, c.Name) << c.Tag;
-        EXPECT_EQ(t.Script, c.Script) << c.Tag;
-        EXPECT_EQ(t.Superscript, c.Super) << c.Tag;
-    }
-}
 
 TEST(Labels, ColourEqualToTheBackgroundIsInverted) {
     EXPECT_EQ(LabelColor(255, 0), 255);

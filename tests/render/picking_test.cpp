@@ -98,6 +98,15 @@ TEST_F(PickOnContext, CrowdedSpotStillPicks) {
     EXPECT_EQ(renderer_->PickAt(sx, sy).Hits.size(), 401u);
 }
 
+// A filled circle with a thickness draws a lit band; selection replays it too.
+TEST_F(PickOnContext, ThickFilledCircleIsPicked) {
+    const int disc = testing::AddCircle(t_, TPos{0, -2, 0, 0, 0}, false, 1, 10, TColor{1, 0, 0, 1});
+    t_[disc].Thick = 1;
+    renderer_->CompileObjectRows();
+    const auto [mx, my] = Mouse(0, -2, 0);
+    EXPECT_EQ(renderer_->PickAt(mx, my).Row, disc);
+}
+
 TEST_F(PickOnContext, DraggedPointStaysInTheFacingPlane) {
     const auto [mx, my] = Mouse(1, 1, 0);
     ProjectionCache cache;
@@ -119,46 +128,6 @@ TEST_F(PickOnContext, DraggedPointStaysInTheFacingPlane) {
         Unproject(cache, renderer_->View(), t_, mid_, t_[mid_].Pos, mouse, {true, false}, false);
     EXPECT_EQ(ctrl.x, t_[mid_].Pos.x);  // with Ctrl only z follows the mouse
     EXPECT_EQ(Unproject(cache, renderer_->View(), t_, 1, t_[1].Pos, mouse, {}, false), t_[1].Pos);
-}
-
-TEST_F(PickOnContext, ParameterAlongALineFromTheScreen) {
-    const auto [mx, my] = Mouse(1.5f, 2, 0);
-    ProjectionCache cache;
-    cache.Refresh();
-    const auto p = ParameterFromScreen(cache, t_, segment_, mx, testing::kShotHeight - my);
-    ASSERT_TRUE(p);
-    EXPECT_NEAR(p->Size, 0.75, 0.02);
-    EXPECT_FALSE(ParameterFromScreen(cache, t_, 0, mx, my));
-}
-
-// A point bound to a line sits at Param1 + t·|Param1 RuleZ| along it: the click must give
-// the t that puts it under the mouse, also where the drawn extent starts elsewhere (the
-// axes reach back from the origin by their negative length).
-TEST_F(PickOnContext, BoundPointLandsUnderTheClickOnALine) {
-    t_[2].Size = 13;  // the document defaults: 4.5 of it on the negative side
-    t_[2].Angle = 4.5f;
-    renderer_->RebuildSceneLists(&StandardKindRoutines());
-    struct Case {
-        int Line;
-        float X, Y;
-    };
-    const Case cases[] = {{segment_, 1.5f, 2}, {segment_, -2.5f, 2}, {2, 3.3f, 0}, {2, -0.8f, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.X);
-        const auto [mx, my] = Mouse(c.X, c.Y, 0);
-        ProjectionCache cache;
-        cache.Refresh();
-        const auto p = ParameterFromScreen(cache, t_, c.Line, mx, testing::kShotHeight - my);
-        ASSERT_TRUE(p);
-        const TmyObject& line = t_[c.Line];
-        const double reach = std::hypot(line.RuleZ.x - line.Param1.x, line.RuleZ.y - line.Param1.y);
-        const float t = float(p->Size * reach);
-        const TPos placed{line.Param1.x + t * line.PlaneEq.x, line.Param1.y + t * line.PlaneEq.y,
-                          line.Param1.z + t * line.PlaneEq.z, 0, 0};
-        const WindowPoint at = ProjectPoint(cache, placed);
-        EXPECT_NEAR(at.X, mx, 1.0);
-        EXPECT_NEAR(at.Y, testing::kShotHeight - my, 1.0);
-    }
 }
 
 TEST(TraceRing, NeverCompilesIntoAListItDidNotAllocate) {

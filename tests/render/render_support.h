@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "document/reserved_rows.h"
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 #include "render/headless_context.h"
 #include "render/scene_renderer.h"
 #include "support/table_fixture.h"

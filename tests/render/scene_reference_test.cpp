@@ -1,11 +1,12 @@
 // Scenes rendered headless and compared with their reference pictures: the scene
-// furniture, point shapes, line stipples and tubes, fills and hatches, hidden parts and
-// labels with scripts.
+// furniture, point shapes, line stipples and tubes, fills and hatches, hidden parts,
+// labels with scripts and the highlights of solids.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "geometry/recompute.h"
 #include "render/reference_compare.h"
 #include "render/render_support.h"
 
@@ -99,6 +100,39 @@ void Labels(ObjectTable& t) {
     }
 }
 
+// A solid about (x, 0, 0), its axis along Z, computed as a document computes it.
+int AddSolid(ObjectTable& t, int subKind, int style, float x, float size, TColor color) {
+    const int centre = AddPoint(t, x, 0, 0, 0);
+    const int axis = AddPoint(t, x, 0, 1, 0);
+    for (const int point : {centre, axis}) t[point].ObjShow.fill(false);
+    const int row = AddObject(t, Kind::Solid, subKind, {centre, axis});
+    TmyObject& o = t[row];
+    o.Style = style;
+    o.Size = size;
+    o.Shape3 = 2;  // a cone's height
+    o.Return = true;
+    o.Color = o.ColorB = color;
+    ComputeContext compute{t, StandardKindRoutines(), nullptr};
+    RecomputeRange(compute, row, row);
+    return row;
+}
+
+// Selected solids show their wire in the highlight colour, over the faces of a filled one
+// and instead of the wire of an unfilled one; a marked solid's wire is dashed.
+void SolidHighlights(ObjectTable& t) {
+    SetFlag(t, SceneSwitch::Grid, false);
+    SetFlag(t, SceneSwitch::Axes, false);
+    t[1].Param.z = 345;  // turned and tilted so that X runs across the picture
+    t[1].Param.w = 295;
+    t[1].Param1.x = 13;  // zoom
+    const TColor orange{1, 0.55f, 0, 1}, blue{0.3f, 0.6f, 1, 1};
+    t[AddSolid(t, SolidSub::Sphere, 4, -4, 1.5f, orange)].Selected = true;
+    const int wire = AddSolid(t, SolidSub::Sphere, 4, 0, 1.5f, orange);
+    t[wire].Return = false;
+    t[wire].Selected = true;
+    t[AddSolid(t, SolidSub::Cone, 4, 4, 1.3f, blue)].Marked = true;
+}
+
 struct SceneCase {
     const char* Name;
     std::function<void(ObjectTable&)> Build;
@@ -118,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneReference,
                                            SceneCase{"line_styles", LineStyles},
                                            SceneCase{"fills_hatches", FillsAndHatches},
                                            SceneCase{"hidden_parts", HiddenParts},
-                                           SceneCase{"labels", Labels}),
+                                           SceneCase{"labels", Labels},
+                                           SceneCase{"solid_highlights", SolidHighlights}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The table of compute routines by kind, with the hosts that bound points can sit on;
 // each kind's routine registers itself here.
-#include "geometry/kind_routines.h"
+#include "computed/kind_routines.h"
 
+#include "computed/value_objects.h"
 #include "geometry/circles.h"
 #include "geometry/lines.h"
 #include "geometry/planes.h"
@@ -20,6 +21,8 @@ KindRoutines Build() {
     r.ByKind[Kind::Circle] = ComputeCircle;
     r.ByKind[Kind::Plane] = ComputePlane;
     r.ByKind[Kind::Solid] = ComputeSolid;
+    r.ByKind[Kind::Mark] = ComputeValueObject;
+    r.ByKind[Kind::Calculation] = ComputeValueObject;
     r.Faces[Kind::Solid] = SolidFaces;
 
     r.BoundPointHosts[Kind::Point] = PlaceOnPoint;
