@@ -417,7 +417,8 @@ void ApplyFixups(ObjectContext& c) {
     if (o.Kind == Kind::Surface && o.SubKind == SurfaceSub::Revolution && o.Shape3 <= 0)
         o.Shape3 = kFullTurn;
     if (o.TagFont.empty()) o.TagFont = "Arial";
-    if (o.TagSize == 0) o.TagSize = 9;
+    // No font has a size below one point; a damaged size would also vanish on writing.
+    if (o.TagSize <= 0) o.TagSize = 9;
 }
 
 void DecodeStoredText(ObjectContext& c) {
