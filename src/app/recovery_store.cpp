@@ -37,12 +37,12 @@ std::string LockError(const QLockFile& lock) {
 
 RecoveryRead ReadOrphan(const QString& file, const TmyObject& defaults) {
     const std::string path = QFile::encodeName(file).toStdString();
-    std::string error;
-    if (const std::optional<std::string> bytes = ReadFileBytes(path, error)) {
+    FileProblem problem{MessageId::RecoveryDamaged, path};
+    if (const std::optional<std::string> bytes = ReadFileBytes(path, problem)) {
         return ReadRecovery(*bytes, path, defaults);
     }
     RecoveryRead unreadable;
-    unreadable.Problem = FileProblem{MessageId::RecoveryDamaged, path + " (" + error + ")"};
+    unreadable.Problem = problem;  // kept, and said like any file that cannot be read
     return unreadable;
 }
 

@@ -94,8 +94,8 @@ class Recovery : public ::testing::Test {
     std::optional<RecoveryRead> ReadOnlyFile() const {
         const QStringList files = RecoveryFiles();
         if (files.size() != 1) return std::nullopt;
-        std::string error;
-        const auto bytes = ReadFileBytes(files[0].toStdString(), error);
+        FileProblem problem{};
+        const auto bytes = ReadFileBytes(files[0].toStdString(), problem);
         if (!bytes) return std::nullopt;
         return ReadRecovery(*bytes, files[0].toStdString(), FactoryDefaults());
     }
