@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -219,7 +220,7 @@ TEST_F(Recovery, KilledProgramsWorkComesBackAtTheNextStart) {
     EXPECT_EQ(document.Table[kPointA].Pos, moved);
     EXPECT_TRUE(IsModified(document));
     EXPECT_EQ(document.Path, lesson_.toStdString());
-    EXPECT_EQ(window.windowTitle(), "Varn3D v2.864 [ lesson.sgf ]");
+    EXPECT_EQ(window.windowHandle()->title(), "Varn3D v" VARN3D_VERSION " [ lesson.sgf ]*");
     EXPECT_EQ(FileBytes(lesson_), original);  // nothing written without a Save
     EXPECT_EQ(window.AutosaveOf()->File(), RecoveryFiles().value(0));
 
@@ -245,7 +246,7 @@ TEST_F(Recovery, SeveralFilesOneAfterAnotherUnreadableOnesKept) {
 
     // The most recent first, into this window: a document never saved stays untitled.
     EXPECT_EQ(window.Doc().Path, "");
-    EXPECT_EQ(window.windowTitle(), "Varn3D v2.864 [ New File ]");
+    EXPECT_EQ(window.windowHandle()->title(), "Varn3D v" VARN3D_VERSION " [ New File ]*");
     EXPECT_TRUE(IsModified(window.Doc()));
     EXPECT_EQ(window.Doc().Table[kPointA].Tag, "A");
     // The next into a window of its own.
