@@ -24,6 +24,8 @@ class QSpinBox;
 
 namespace varn3d {
 
+class Autosaver;
+class OrphanRecovery;
 class ParameterSliders;
 class SceneView;
 class TransformMenu;
@@ -49,6 +51,10 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void FinishStartUp();
 
     const AppSettings& Settings() const { return settings_; }
+    Autosaver* AutosaveOf() const { return autosaver_; }
+
+    // Recovered work becomes this window's document, modified, under its own path.
+    void Restore(OrphanRecovery&& orphan);
 
     void Show(MessageId message) override;
     void ShowWithDetail(MessageId message, const QString& detail);
@@ -63,6 +69,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     bool SaveTo(std::string path);
 
     void ReadStartupSettings();
+    void OpenStartupDocument();
     void WriteSettingsFile();
     void ShowProblems(const std::vector<FileProblem>& problems);
     void BuildMenus();
@@ -98,6 +105,11 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void MarkChanged();
     void OpenHelp();
     void ShowAbout();
+    void StartAutosave();
+    void OfferRecoveredWork();
+    // This window while it shows nothing of its own, else a new one.
+    MainWindow* WindowForRestore();
+    void DocumentSettled();
 
     LaunchOptions options_;
     AppSettings settings_;
@@ -117,6 +129,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
     std::vector<QAction*> recentActions_;  // the separator and the recent documents
+    Autosaver* autosaver_ = nullptr;       // none in read-only mode
 };
 
 }  // namespace varn3d

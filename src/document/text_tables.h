@@ -29,12 +29,18 @@ enum class MessageId {
     AskSave,
     AskDeletePage,
     IsFolder,
-    FormulaObjects
+    FormulaObjects,
+    RecoveryDamaged,
+    RecoveryNewer,
+    AutosaveFailed,
+    RecoveryFolder
 };
-inline constexpr std::array<std::string_view, 13> kMessageKeys = {
-    "ObjectLimit",    "CannotOpenFile",    "CannotSaveFile",  "FileDamaged",      "PageLimit",
-    "PictureMissing", "PictureUnreadable", "PictureTooLarge", "DocumentNotFound", "AskSave",
-    "AskDeletePage",  "IsFolder",          "FormulaObjects"};
+inline constexpr std::array<std::string_view, 17> kMessageKeys = {
+    "ObjectLimit",      "CannotOpenFile",  "CannotSaveFile",    "FileDamaged",
+    "PageLimit",        "PictureMissing",  "PictureUnreadable", "PictureTooLarge",
+    "DocumentNotFound", "AskSave",         "AskDeletePage",     "IsFolder",
+    "FormulaObjects",   "RecoveryDamaged", "RecoveryNewer",     "AutosaveFailed",
+    "RecoveryFolder"};
 
 enum class CaptionProperty { Caption, Hint, Item };
 
