@@ -2,7 +2,6 @@
 #include "app/viewport_input.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -130,6 +129,8 @@ void ViewportInput::InContext(Work work) {
     emit Changed();
 }
 
+void ViewportInput::RunInContext(const std::function<void()>& work) { InContext(work); }
+
 PointerEvent ViewportInput::Pointer(const QMouseEvent& event, MouseButton button, bool pick) {
     const qreal ratio = view_.devicePixelRatioF();
     PointerEvent e;
@@ -191,11 +192,6 @@ bool ViewportInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Leave:
             InContext([&] { controller_.Leave(); });
             return false;
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
-            CancelTool();
-            view_.update();
-            return true;
         default:
             return false;
     }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 #include "interact/tool_commands.h"
 #include "interact/viewport_controller.h"
@@ -26,6 +27,9 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     explicit ViewportInput(MainWindow& window);
 
     ViewportController& Controller() { return controller_; }
+    InteractContext& Context() { return context_; }
+    // Runs `work` with the viewport's context current, as the mouse handlers do.
+    void RunInContext(const std::function<void()>& work);
     ToolActionGroup& ToolButtons() { return *toolButtons_; }
     // Cancels the construction in progress; the tool stays chosen.
     void CancelTool();

@@ -28,12 +28,18 @@ enum class MessageId {
     DocumentNotFound,
     AskSave,
     AskDeletePage,
-    IsFolder
+    IsFolder,
+    SelectedCount,
+    SelectedOne,
+    ObjectsList,
+    ChooseToOrder,
+    CannotOrder
 };
-inline constexpr std::array<std::string_view, 12> kMessageKeys = {
-    "ObjectLimit",      "CannotOpenFile", "CannotSaveFile",    "FileDamaged",
-    "PageLimit",        "PictureMissing", "PictureUnreadable", "PictureTooLarge",
-    "DocumentNotFound", "AskSave",        "AskDeletePage",     "IsFolder"};
+inline constexpr std::array<std::string_view, 17> kMessageKeys = {
+    "ObjectLimit",    "CannotOpenFile",    "CannotSaveFile",  "FileDamaged",      "PageLimit",
+    "PictureMissing", "PictureUnreadable", "PictureTooLarge", "DocumentNotFound", "AskSave",
+    "AskDeletePage",  "IsFolder",          "SelectedCount",   "SelectedOne",      "ObjectsList",
+    "ChooseToOrder",  "CannotOrder"};
 
 enum class CaptionProperty { Caption, Hint, Item };
 
