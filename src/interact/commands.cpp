@@ -179,6 +179,4 @@ bool IsToolTag(int tag) {
            (tag >= 191 && tag <= 193);
 }
 
-bool IsButtonTag(int tag) { return tag >= 141 && tag <= 146; }
-
 }  // namespace varn3d

@@ -88,8 +88,7 @@ const CommandEntry* ShortcutOf(const KeyInput& key);
 // Commands the window carries out itself (files, dialogs, pages, panels, the view).
 bool IsWindowCommand(Command command);
 
-// Tags that start a construction tool (StartTool) and tags of the button commands.
+// Tags that start a construction tool (StartTool).
 bool IsToolTag(int tag);
-bool IsButtonTag(int tag);
 
 }  // namespace varn3d
