@@ -1,4 +1,5 @@
-// The colour pad's cells.
+// The colour pad's cells: a swatch per colour of the table, the dialog cell and the
+// cell for colours from values, framed when the selection shares that colour.
 #include "app/colour_pad.h"
 
 #include <QGridLayout>

@@ -1,4 +1,5 @@
-// Adapting the window's keys, actions and panels to the command runner.
+// Adapting the window's keys, actions and panels to the command runner, and showing
+// the command state in menus, quick buttons, status text and bars.
 #include "app/command_wiring.h"
 
 #include <QAction>

@@ -1,7 +1,5 @@
-// The window's keys and commands: every key of the main window goes to the key handler
-// whatever has the focus; menu items, quick buttons, the layer bar, the object box, the
-// colour pad and the dialogs of the format commands run through the command runner; and
-// after every change the menus, buttons, status text and bars follow the command state.
+// The window's keys and commands: every key goes to the key handler whatever has the
+// focus; menus, buttons, bars and dialogs run through the runner and show its state.
 #pragma once
 
 #include <QObject>

@@ -1,4 +1,5 @@
-// Translating Qt key events.
+// Translating Qt key events: named keys, letters and digits, the digit row's shifted
+// symbols back to digits, and keypad digits and signs marked as such.
 #include "app/key_translation.h"
 
 #include <QKeyEvent>

@@ -1,4 +1,5 @@
-// The labels page's widgets.
+// The labels page's widgets: the first label, its preview of five names with
+// subscripts and superscripts, and the OK button that takes only an accepted label.
 #include "app/labels_page.h"
 
 #include <QHBoxLayout>

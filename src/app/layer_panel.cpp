@@ -1,4 +1,5 @@
-// The layer bar's widgets.
+// The layer bar's widgets: the current layer, the layer spinner, and the toggles of
+// the current object's flags, the current layer's in red.
 #include "app/layer_panel.h"
 
 #include <QGridLayout>

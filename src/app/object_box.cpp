@@ -1,4 +1,5 @@
-// The object box's entries.
+// The object box's entries: the header, the listed objects and the row behind each,
+// and stepping through them from the keyboard.
 #include "app/object_box.h"
 
 #include <QSignalBlocker>

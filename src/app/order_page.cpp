@@ -1,4 +1,5 @@
-// The order page's widgets.
+// The order page's widgets: the object's number, the list numbers of its places, and
+// an OK button enabled once a place is chosen.
 #include "app/order_page.h"
 
 #include <QComboBox>

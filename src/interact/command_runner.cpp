@@ -1,4 +1,5 @@
-// Carrying out commands on the page.
+// Carrying out commands on the page: each change recorded as one history step,
+// recomputed, and reported to the window.
 #include "interact/command_runner.h"
 
 #include <algorithm>

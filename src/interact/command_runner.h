@@ -1,6 +1,5 @@
-// Runs the window's commands by code: the ones that change the page run here, free of any
-// toolkit; files, dialogs, panels and the view are handed to the window. DispatchCommand
-// runs the numbered commands of menu items and tool buttons.
+// Runs the window's commands by code, toolkit-free where they change the page, handing
+// files, dialogs, panels and the view to the window; and the numbered commands.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// Deriving the command state from the selection.
+// Deriving the command state from the selection: menu items enabled, quick buttons
+// shown, the join button, the status text and the object box's header.
 #include "interact/command_state.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// The command table and shortcut lookup.
+// The command table and the shortcut lookup: parsing the chords as menus write them
+// and matching keys against them, the keypad apart.
 #include "interact/commands.h"
 
 #include <algorithm>

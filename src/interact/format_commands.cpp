@@ -1,4 +1,5 @@
-// Point, line, colour and font formats of the selection.
+// Point, line, colour, label style and font formats of the selection, each recorded
+// before the change.
 #include "interact/format_commands.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
-// The Display menu's format commands on the selection: point size and shape, line width
-// and style, colours from the colour table or a dialog, and the label font. Each is one
-// history step.
+// The format commands on the selection: point and line styles, colours, label styles
+// and sizes, and the label font; each is one history step.
 #pragma once
 
 #include <array>

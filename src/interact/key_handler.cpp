@@ -1,4 +1,5 @@
-// Routing keys to commands.
+// Routing keys to commands: menu shortcuts, the key-down table, the keys after it and
+// the character commands, in that order.
 #include "interact/key_handler.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
-// The order in which the main window handles a key: its menu shortcut first (nothing at
-// all while that item is disabled), then the key-down table, then the character
-// commands; and the key-up side. Works on plain key inputs, whatever has the focus.
+// The order in which the main window handles a key (its menu shortcut first, then the
+// key-down table, then the character commands), on plain key inputs.
 #pragma once
 
 #include "interact/command_runner.h"

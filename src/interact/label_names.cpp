@@ -1,4 +1,5 @@
-// Successive labels and renaming.
+// Successive labels, counting digits up as text and letters to the next letter, and
+// renaming the selection with them.
 #include "interact/label_names.h"
 
 #include <algorithm>

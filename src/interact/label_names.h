@@ -1,4 +1,5 @@
-// The labels page: a run of names from a first label, and renaming the selection with it.
+// The labels page's logic: a run of names from a first label, and renaming the
+// selection with it in one history step.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// Inserting, deleting and choosing layers.
+// Inserting, deleting and choosing layers: the flags above the current layer shift up
+// or down, the top one cleared on deletion.
 #include "interact/layers.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// Joining and separating points.
+// Joining and separating points: binding to a curve or point, merging into a point,
+// splitting among users and detaching from parents.
 #include "interact/merge_detach.h"
 
 #include <cmath>

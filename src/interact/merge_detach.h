@@ -1,4 +1,5 @@
-// Merging, binding, splitting and detaching points: the join command of the selection.
+// Merging, binding, splitting and detaching points: the join command of the
+// selection, always with the free point after what it joins.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,5 @@
-// Nudging and stepping the current object.
+// Nudging and stepping the current object, and recording a run of the same key on the
+// same object once.
 #include "interact/nudge.h"
 
 namespace varn3d {

@@ -1,6 +1,5 @@
-// Small steps of the current object from the keyboard: Shift+arrows nudge points and
-// window texts, + and - step a bound point along its carrier. A run of the same key on the
-// same object is one history step.
+// Small steps of the current object from the keyboard (Shift+arrows, + and -); a run
+// of the same key on the same object is one history step.
 #pragma once
 
 #include "document/history.h"

@@ -1,4 +1,5 @@
-// Where an object may move in the creation order, and moving it there.
+// Where an object may move in the creation order (after its parents, before its
+// children, outside member blocks), and moving it there.
 #include "interact/object_order.h"
 
 #include <algorithm>

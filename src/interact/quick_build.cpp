@@ -1,4 +1,5 @@
-// The quick buttons: when each shows, and how each takes its parents.
+// The quick buttons: when each shows for the selection, and how each takes its parents
+// from it (in order, in pairs, in a ring, paired with one point or partner).
 #include "interact/quick_build.h"
 
 #include <algorithm>

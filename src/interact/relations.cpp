@@ -1,4 +1,5 @@
-// Users and ancestry of rows.
+// Users and ancestry of rows: the rows naming a row as parent, and whether one row is
+// built on another through any chain of parents.
 #include "interact/relations.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// Selecting by relation and by kind, and hiding or showing the selection.
+// Selecting by relation and by kind, and hiding or showing the selection or its labels
+// in the current layer.
 #include "interact/selection_commands.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// Counting the selection by kind.
+// Counting the selection by kind, and the selection order the commands read (a point
+// first of two).
 #include "interact/selection_counts.h"
 
 #include <algorithm>

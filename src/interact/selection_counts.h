@@ -1,4 +1,5 @@
-// The selection counted by kind, as the selection-driven commands read it.
+// The selection counted by kind as the selection-driven commands read it, and the order
+// they take it in.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,5 @@
-// The real window under Xvfb driven by real key presses, with the focus in the scene or
-// elsewhere in the window: layer digits (shifted digits arriving as their symbols, keypad
-// digits left alone), hiding and undoing, select all and delete, nudges, the quick
-// construction buttons and the colour pad.
+// The real window under Xvfb driven by real key presses with the focus in the scene or
+// elsewhere: layers, hiding, delete, nudges, quick buttons, the colour pad, undo.
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -1,6 +1,5 @@
-// A page with the command runner and key handler over it, as the window has them, with a
-// window side that records what it was asked; and a summary of the live objects to tell
-// whether an undo brought a page back.
+// A page with the command runner and key handler over it and a window side that records;
+// and a summary of the live objects to tell whether an undo brought a page back.
 #pragma once
 
 #include <sstream>
