@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "computed/kind_routines.h"
 #include "document/kinds.h"
 #include "document/object_table.h"
-#include "computed/kind_routines.h"
 #include "geometry/recompute.h"
+#include "pair_ratio.h"
 #include "render/gl.h"
 #include "render/headless_context.h"
 #include "render/scene_renderer.h"
@@ -197,38 +198,6 @@ void BM_StandingStill(benchmark::State& state) {
     }
 }
 
-// The time of every pair's two runs, for the ratio of each pair.
-class PairReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            const int pair = std::atoi(r.run_name.args.c_str());
-            times_[r.run_name.function_name][pair] = r.GetAdjustedCPUTime();
-        }
-    }
-    // The median of the per-pair ratios; 0 when no pair is complete.
-    double MedianRatio() const {
-        const auto drag = times_.find("Drag"), still = times_.find("StandingStill");
-        if (drag == times_.end() || still == times_.end()) return 0;
-        std::vector<double> ratios;
-        for (const auto& [pair, time] : drag->second) {
-            const auto peer = still->second.find(pair);
-            if (peer != still->second.end() && peer->second > 0) {
-                ratios.push_back(time / peer->second);
-            }
-        }
-        if (ratios.empty()) return 0;
-        std::sort(ratios.begin(), ratios.end());
-        const size_t n = ratios.size();
-        return n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
-    }
-
-  private:
-    std::map<std::string, std::map<int, double>> times_;
-};
-
 }  // namespace
 }  // namespace varn3d
 
@@ -239,22 +208,14 @@ int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "0", 0);
     QGuiApplication app(argc, argv);
     varn3d::Shared();
-    // Registered in pairs, ours then the peer's, so each pair sees the same machine.
-    const auto arm = [](const char* name, void (*run)(benchmark::State&), int pair) {
-        benchmark::RegisterBenchmark(name, run)
-            ->Arg(pair)
-            ->Unit(benchmark::kMillisecond)
-            ->MinWarmUpTime(0.2)
-            ->MinTime(0.3);
-    };
-    for (int pair = 0; pair < varn3d::kPairs; ++pair) {
-        arm("Drag", varn3d::BM_Drag, pair);
-        arm("StandingStill", varn3d::BM_StandingStill, pair);
-    }
+    varn3d::RegisterPairs("Drag", varn3d::BM_Drag, "StandingStill", varn3d::BM_StandingStill,
+                          varn3d::kPairs, [](benchmark::internal::Benchmark* b) {
+                              b->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2)->MinTime(0.3);
+                          });
     benchmark::Initialize(&argc, argv);
-    varn3d::PairReporter reporter;
+    varn3d::PairRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ratio = reporter.MedianRatio();
+    const double ratio = reporter.MedianRatio("Drag", "StandingStill");
     if (ratio > 0) std::printf("ratio drag = %.2f\n", ratio);
     benchmark::Shutdown();
     return 0;

@@ -1,5 +1,6 @@
 // Formula evaluation speed: our extended-precision evaluator against muparser (double) on
-// the same formulas over a 200 x 200 grid, with one "ratio" line per formula at the end.
+// the same formulas over a 200 x 200 grid, in alternating pairs, with one "ratio" line per
+// formula at the end.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "expr/batch_evaluation.h"
 #include "expr/texpress.h"
+#include "pair_ratio.h"
 
 namespace {
 
@@ -52,13 +55,22 @@ struct MuParserFormula {
 };
 
 // Values are taken as double, as every caller stores them in single or double precision.
+// A grid is sampled a row per call, as function curves and surfaces sample theirs.
 void Ours(benchmark::State& state, const char* text) {
     varn3d::TExpress formula;
     formula.SetExpression(text);
+    const std::vector<long double> ys(Axis().begin(), Axis().end());
+    std::vector<long double> values(ys.size());
+    std::vector<uint8_t> valid(ys.size());
+    varn3d::SampleRow row;
+    row.Count = ys.size();
+    row.Runs[1] = ys;
     for (auto _ : state) {
         double sum = 0;
         for (const double x : Axis()) {
-            for (const double y : Axis()) sum += static_cast<double>(formula.Evaluate(x, y, 0));
+            row.Fixed[0] = x;
+            varn3d::EvaluateRow(formula, row, values, valid);
+            for (const long double v : values) sum += static_cast<double>(v);
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -92,49 +104,26 @@ bool SameValues(const char* text) {
     return true;
 }
 
-// Keeps the CPU time of every benchmark, the median when repetitions were asked for, so the
-// ratios can follow the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const std::string name = run.run_name.str();
-            if (median || (run.run_type == Run::RT_Iteration && !medians_.contains(name))) {
-                times_[name] = run.GetAdjustedCPUTime();
-            }
-            if (median) medians_.insert(name);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const {
-        for (const char* text : kFormulas) {
-            const auto ours = times_.find(std::string("varn3d/") + text);
-            const auto peer = times_.find(std::string("muparser/") + text);
-            if (ours == times_.end() || peer == times_.end()) continue;
-            std::printf("ratio %s = %.2f\n", text, ours->second / peer->second);
-        }
-    }
-
-  private:
-    std::map<std::string, double> times_;
-    std::set<std::string> medians_;
-};
+constexpr int kPairs = 9;
 
 }  // namespace
 
 int main(int argc, char** argv) {
     for (const char* text : kFormulas) {
         if (!SameValues(text)) return 1;
-        benchmark::RegisterBenchmark((std::string("varn3d/") + text).c_str(), Ours, text)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("muparser/") + text).c_str(), MuParser, text)
-            ->Unit(benchmark::kMicrosecond);
+        varn3d::RegisterPairs(
+            std::string("varn3d/") + text, [text](benchmark::State& s) { Ours(s, text); },
+            std::string("muparser/") + text, [text](benchmark::State& s) { MuParser(s, text); },
+            kPairs, [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMicrosecond); });
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    varn3d::PairRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    for (const char* text : kFormulas) {
+        const double ratio =
+            reporter.MedianRatio(std::string("varn3d/") + text, std::string("muparser/") + text);
+        if (ratio > 0) std::printf("ratio %s = %.2f\n", text, ratio);
+    }
     benchmark::Shutdown();
     return 0;
 }

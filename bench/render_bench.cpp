@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/object_table.h"
+#include "pair_ratio.h"
 #include "render/draw_style.h"
 #include "render/gl.h"
 #include "render/gl_setup.h"
@@ -175,39 +176,7 @@ void BM_SingleListFloor(benchmark::State& state) {
     }
 }
 
-// Repetitions of the two arms run in random interleaved order (see main), so a load
-// that comes and goes on the machine falls on both alike; the warm-up lets the driver
-// compile its state variants first. The time is the CPU time of the drawing thread,
-// which does all the work (see main).
-void Arm(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)
-        ->MinWarmUpTime(0.5)
-        ->MinTime(0.2)
-        ->Repetitions(15)
-        ->ReportAggregatesOnly(true);
-}
-BENCHMARK(BM_Frame)->Apply(Arm);
-BENCHMARK(BM_SingleListFloor)->Apply(Arm);
-
-// Keeps each arm's median time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                medians_[r.run_name.function_name] = r.GetAdjustedCPUTime();
-            }
-        }
-    }
-    double Median(const std::string& name) const {
-        const auto it = medians_.find(name);
-        return it == medians_.end() ? 0 : it->second;
-    }
-
-  private:
-    std::map<std::string, double> medians_;
-};
+constexpr int kPairs = 15;
 
 }  // namespace
 }  // namespace varn3d
@@ -219,16 +188,16 @@ int main(int argc, char** argv) {
     // wall time of helper threads waiting for a core.
     setenv("LP_NUM_THREADS", "0", 0);
     QGuiApplication app(argc, argv);
-    // Interleaving is the default here; a later flag on the command line still wins.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    varn3d::RatioReporter reporter;
+    // The warm-up lets the driver compile its state variants first. The time is the CPU
+    // time of the drawing thread, which does all the work (see above).
+    varn3d::RegisterPairs("Frame", varn3d::BM_Frame, "SingleListFloor", varn3d::BM_SingleListFloor,
+                          varn3d::kPairs, [](benchmark::internal::Benchmark* b) {
+                              b->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->MinTime(0.2);
+                          });
+    benchmark::Initialize(&argc, argv);
+    varn3d::PairRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double frame = reporter.Median("BM_Frame");
-    const double floor = reporter.Median("BM_SingleListFloor");
-    if (floor > 0) std::printf("ratio = %.2f\n", frame / floor);
+    const double ratio = reporter.MedianRatio("Frame", "SingleListFloor");
+    if (ratio > 0) std::printf("ratio = %.2f\n", ratio);
     return 0;
 }

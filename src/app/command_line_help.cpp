@@ -2,6 +2,7 @@
 #include "app/command_line_help.h"
 
 #include "app/launch_options.h"
+#include "io/recovery_file.h"
 
 namespace varn3d {
 namespace {
@@ -34,7 +35,9 @@ std::string HelpText() {
            "\n"
            "Example: varn3d \"lesson.sgf||cr\"\n"
            "The window needs a display (X11 or Wayland); without one run it under xvfb-run,\n"
-           "or draw documents with varn3d-cli.\n";
+           "or draw documents with varn3d-cli.\n"
+           "\n" +
+           RecoveryFolderLine(Language::English) + "\n";
 }
 
 std::string VersionText() { return std::string("varn3d ") + VARN3D_VERSION + "\n"; }

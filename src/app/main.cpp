@@ -13,6 +13,8 @@
 #include "app/launch_options.h"
 #include "app/main_window.h"
 #include "app/scene_view.h"
+#include "io/recovery_file.h"
+#include "io/settings_file.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -24,17 +24,22 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
 #include "app/about_text.h"
 #include "app/action_tips.h"
+#include "app/autosaver.h"
 #include "app/checked_url.h"
 #include "app/command_wiring.h"
 #include "app/menu_layout.h"
+#include "app/parameter_sliders.h"
+#include "app/recovery_dialog.h"
 #include "app/scene_view.h"
 #include "app/tool_action_group.h"
 #include "app/tool_cursors.h"
+#include "app/transform_menu.h"
 #include "app/viewport_input.h"
 #include "app/window_placement.h"
 #include "document/history.h"
@@ -42,12 +47,14 @@
 #include "document/scene_switches.h"
 #include "document/text_tables.h"
 #include "io/document_file.h"
+#include "io/recovery_file.h"
 
 namespace varn3d {
 namespace {
 
 constexpr const char* kHelpFile = "Varn3D Help.chm";
 constexpr const char* kNewFileName = "New.sgf";
+constexpr int kStatusMessageMs = 30000;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -105,11 +112,18 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     BuildStatusBar();
     ConnectCommands();
     input_ = new ViewportInput(*this);
+    transforms_ = new TransformMenu(*this, *input_);
+    sliders_ = new ParameterSliders(*this, *input_);
     connect(input_, &ViewportInput::Changed, this, &MainWindow::RefreshDocumentState);
     commands_ =
         new CommandWiring(*this, *input_, {options_.ReadOnly, QFileInfo::exists(kHelpFile)});
-    connect(commands_, &CommandWiring::DocumentChanged, this, &MainWindow::RefreshDocumentState);
+    // A command may have undone a parameter's change: its slider follows.
+    connect(commands_, &CommandWiring::DocumentChanged, this, [this] {
+        sliders_->Sync();
+        RefreshDocumentState();
+    });
     ConnectKindButtons();
+    if (!options_.ReadOnly) StartAutosave();
     ApplyLanguage();
     RefreshRecentMenu();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -429,6 +443,7 @@ void MainWindow::ApplyLanguage() {
             action->setToolTip(Q(TipOfCaption(action->text().toStdString())));
     }
     view_->setCursor(ToolCursor(kDefaultCursor, language_));
+    view_->Renderer().SetLanguage(language_);
 }
 
 void MainWindow::SetLanguage(Language language) {
@@ -490,6 +505,7 @@ bool MainWindow::SaveTo(std::string path) {
     }
     RememberRecent(path, true);
     DocumentReplaced();  // saving removed the deleted rows
+    DocumentSettled();
     return true;
 }
 
@@ -499,11 +515,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    if (autosaver_) autosaver_->Stop();
     WriteSettingsFile();
 }
 
 void MainWindow::FinishStartUp() {
     ShowProblems(std::exchange(settingsProblems_, {}));
+    OpenStartupDocument();
+    OfferRecoveredWork();
+}
+
+void MainWindow::OpenStartupDocument() {
     if (options_.Path.empty()) return;
     const QString path = Q(options_.Path);
     if (!QFileInfo::exists(path)) {  // a folder or worse is named by the reader
@@ -522,6 +544,7 @@ bool MainWindow::OpenPath(const QString& path) {
     if (outcome.Done) {
         RememberRecent(file, false);
         DocumentReplaced();
+        DocumentSettled();
     }
     ShowProblems(outcome.Problems);
     return outcome.Done;
@@ -573,7 +596,9 @@ QString MainWindow::DialogFolder() const {
 void MainWindow::NewDocument() {
     if (options_.ReadOnly) return;
     input_->EndTool();
-    if (ResetDocument(document_, settings_.Defaults, *this)) DocumentReplaced();
+    if (!ResetDocument(document_, settings_.Defaults, *this)) return;
+    DocumentReplaced();
+    DocumentSettled();
 }
 
 void MainWindow::PageCommand(const std::string& component) {
@@ -618,12 +643,18 @@ void MainWindow::SceneSwitchChanged(int position, bool on) {
 }
 
 void MainWindow::DocumentReplaced() {
+    transforms_->ClearMarks();
+    sliders_->Sync();
     for (const SwitchBox& s : kSwitchBoxes) {
         auto* box = findChild<QCheckBox*>(s.Component);
         const QSignalBlocker block(box);
         box->setChecked(SwitchOn(document_.Table[1], s.Switch));
     }
     if (commands_ != nullptr) commands_->Refresh();
+    const std::string folder = document_.Path.empty()
+                                   ? std::string()
+                                   : QFileInfo(Q(document_.Path)).absolutePath().toStdString();
+    view_->Renderer().SetPictureSource({folder, this});
     view_->SceneChanged();
     RefreshTabs();
     RefreshTitle();
@@ -677,5 +708,58 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::OpenHelp() { OpenCheckedUrl(QFileInfo(kHelpFile).absoluteFilePath()); }
+
+// The autosave keeps the document as the user sees it: an object still being built is
+// left out.
+void MainWindow::StartAutosave() {
+    Autosaver::Hooks hooks;
+    hooks.Modified = [this] { return IsModified(document_); };
+    hooks.Busy = [this] { return input_->Controller().CurrentPress().Button != MouseButton::None; };
+    hooks.Snapshot = [this] {
+        const ToolState& tool = input_->Controller().Tools().State();
+        return ContentSnapshot(document_, tool.constructing ? tool.createdCount : 0);
+    };
+    hooks.Path = [this] { return document_.Path; };
+    const int seconds =
+        AutosaveSeconds(std::getenv("VARN3D_AUTOSAVE_SECONDS"), settings_.AutosaveSeconds);
+    autosaver_ = new Autosaver(DefaultRecoveryFolder(), seconds, std::move(hooks), this);
+    connect(autosaver_, &Autosaver::Failed, this, [this](const QString& reason) {
+        const FileProblem problem{MessageId::AutosaveFailed, reason.toStdString()};
+        statusBar()->showMessage(Q(ProblemText(problem, language_)), kStatusMessageMs);
+    });
+}
+
+void MainWindow::DocumentSettled() {
+    if (autosaver_) autosaver_->Settled();
+}
+
+// A window that presents inside another program, or only shows, keeps no work to offer.
+void MainWindow::OfferRecoveredWork() {
+    if (autosaver_ == nullptr || options_.Embedded) return;
+    RecoveryHandlers handlers;
+    handlers.Restore = [this](OrphanRecovery&& orphan) {
+        WindowForRestore()->Restore(std::move(orphan));
+    };
+    handlers.Report = [this](const std::vector<FileProblem>& problems) { ShowProblems(problems); };
+    const RecoveryStore store(DefaultRecoveryFolder());
+    OfferRecovery(store.ClaimOrphans(settings_.Defaults), language_, this, handlers);
+}
+
+MainWindow* MainWindow::WindowForRestore() {
+    if (document_.Path.empty() && !IsModified(document_)) return this;
+    auto* window = new MainWindow(LaunchOptions{});
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+void MainWindow::Restore(OrphanRecovery&& orphan) {
+    const FileOutcome outcome = RestoreRecovered(document_, orphan.TakeRead(), settings_.Defaults);
+    if (outcome.Done) {
+        if (autosaver_) autosaver_->Adopt(std::move(orphan));
+        DocumentReplaced();
+    }
+    ShowProblems(outcome.Problems);
+}
 
 }  // namespace varn3d

@@ -23,8 +23,12 @@ class QTabBar;
 
 namespace varn3d {
 
+class Autosaver;
 class CommandWiring;
+class OrphanRecovery;
+class ParameterSliders;
 class SceneView;
+class TransformMenu;
 class ViewportInput;
 
 class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
@@ -52,6 +56,10 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void FinishStartUp();
 
     const AppSettings& Settings() const { return settings_; }
+    Autosaver* AutosaveOf() const { return autosaver_; }
+
+    // Recovered work becomes this window's document, modified, under its own path.
+    void Restore(OrphanRecovery&& orphan);
 
     void Show(MessageId message) override;
     void ShowWithDetail(MessageId message, const QString& detail);
@@ -66,6 +74,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     bool SaveTo(std::string path);
 
     void ReadStartupSettings();
+    void OpenStartupDocument();
     void WriteSettingsFile();
     void ShowProblems(const std::vector<FileProblem>& problems);
     void BuildMenus();
@@ -100,6 +109,11 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void MarkChanged();
     void OpenHelp();
     void ShowAbout();
+    void StartAutosave();
+    void OfferRecoveredWork();
+    // This window while it shows nothing of its own, else a new one.
+    MainWindow* WindowForRestore();
+    void DocumentSettled();
 
     LaunchOptions options_;
     AppSettings settings_;
@@ -109,6 +123,8 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     Language language_ = Language::Simplified;
     SceneView* view_ = nullptr;
     ViewportInput* input_ = nullptr;
+    TransformMenu* transforms_ = nullptr;
+    ParameterSliders* sliders_ = nullptr;
     QTabBar* tabs_ = nullptr;
     QLabel* hint_ = nullptr;
     QComboBox* objectKinds_ = nullptr;
@@ -117,6 +133,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
     std::vector<QAction*> recentActions_;  // the separator and the recent documents
+    Autosaver* autosaver_ = nullptr;       // none in read-only mode
 };
 
 }  // namespace varn3d

@@ -56,6 +56,7 @@ void SceneView::RebuildLists() {
     ObjectTable& table = renderer_.Table();
     if (table.LastRow < kFirstObjectRow) return;
     ComputeContext compute{table, routines, &renderer_};
+    compute.Generations = &renderer_;
     RecomputePage(compute);
 }
 

@@ -7,9 +7,10 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/calculation_dialog.h"
 #include "app/main_window.h"
-#include "app/menu_layout.h"
 #include "app/scene_view.h"
+#include "app/text_dialog.h"
 #include "app/tool_action_group.h"
 #include "app/tool_cursors.h"
 #include "computed/kind_routines.h"
@@ -72,6 +73,7 @@ ViewportInput::ViewportInput(MainWindow& window)
                *this},
       controller_(context_),
       toolButtons_(new ToolActionGroup(this)) {
+    compute_.Generations = &view_.Renderer();
     view_.installEventFilter(this);
     view_.setMouseTracking(true);
     spin_.setInterval(kSpinMs);
@@ -93,10 +95,17 @@ void ViewportInput::ConnectTool(const std::string& name, ToolCommand command) {
 }
 
 void ViewportInput::ConnectToolCommands() {
-    for (const MenuEntry& entry : MenuLayout()) {
-        if (const auto command = ToolCommandOf(entry.Component)) {
-            ConnectTool(std::string(entry.Component), *command);
-        }
+    // Menu items and tool buttons alike.
+    for (const QAction* action : window_.findChildren<QAction*>()) {
+        const std::string name = action->objectName().toStdString();
+        if (const auto command = ToolCommandOf(name)) ConnectTool(name, *command);
+    }
+    if (QAction* action = window_.Action("men111")) {
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this] {
+            InContext([&] { controller_.Tools().ChooseSelectionArrow(); });
+            EditCalculation(0);
+        });
     }
     for (const char* name : {"menSpin", "butSpin"}) {
         if (QAction* action = window_.Action(name)) {
@@ -108,12 +117,33 @@ void ViewportInput::ConnectToolCommands() {
     }
 }
 
+void ViewportInput::EditCalculation(int row) {
+    if (calculationDialog_) calculationDialog_->close();  // one dialog, one model
+    context_.Lang = window_.CurrentLanguage();
+    calculation_ = std::make_unique<CalculationEditor>(context_, row);
+    auto* dialog = new CalculationDialog(*calculation_, context_.Lang, &window_);
+    calculationDialog_ = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &CalculationDialog::ConfirmRequested, this, [this, dialog] {
+        InContext([&] { calculation_->Confirm(); });
+        MarkModified(window_.Doc());
+        emit ObjectListChanged();
+        dialog->accept();
+    });
+    dialog->show();
+}
+
 void ViewportInput::CancelTool() {
     InContext([&] { controller_.Tools().CancelTool(); });
 }
 
 void ViewportInput::EndTool() {
     InContext([&] { controller_.Tools().ChooseSelectionArrow(); });
+}
+
+void ViewportInput::RunCommand(const std::function<void(InteractContext&, Selection&)>& command) {
+    context_.Lang = window_.CurrentLanguage();
+    InContext([&] { command(context_, controller_.Tools().CurrentSelection()); });
 }
 
 template <typename Work>
@@ -232,6 +262,32 @@ void ViewportInput::ViewChanged() { MarkModified(window_.Doc()); }
 void ViewportInput::Refresh(bool drawNow) {
     view_.update();
     if (drawNow) view_.repaint();
+}
+
+// The mouse event that asked is finished first: the editor waits for the user.
+void ViewportInput::EditText(int row) {
+    QTimer::singleShot(0, this, [this, row] { OpenTextEditor(row); });
+}
+
+void ViewportInput::OpenTextEditor(int row) {
+    ToolMachine& tools = controller_.Tools();
+    ObjectTable& table = context_.Table;
+    const bool placing = tools.State().constructing && row == table.LastRow;
+    const bool text = table.IsObjectRow(row) && table[row].Kind == Kind::Text &&
+                      table[row].SubKind == TextSub::Text;
+    if (!text) return;
+    TextDialog dialog(TextEditOf(table[row]), window_.CurrentLanguage(), &window_);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    InContext([&] {
+        if (placing && confirmed) {
+            tools.CompleteText(dialog.Edit());
+        } else if (placing) {
+            tools.ChooseSelectionArrow();
+        } else if (confirmed) {
+            EditTextObject(context_, row, dialog.Edit());
+        }
+    });
+    view_.update();
 }
 
 // Runs inside InContext: the lists are rebuilt at once.

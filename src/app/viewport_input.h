@@ -2,10 +2,14 @@
 // events, with picks and projections from the renderer, and its cursors and hints shown.
 #pragma once
 
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
+#include "interact/calculation_editor.h"
 #include "interact/tool_commands.h"
 #include "interact/viewport_controller.h"
 #include "render/projection.h"
@@ -30,11 +34,17 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     InteractContext& Context() { return context_; }
     // Runs `work` with the viewport's context current, as the mouse handlers do.
     void RunInContext(const std::function<void()>& work);
+    const InteractContext& Context() const { return context_; }
     ToolActionGroup& ToolButtons() { return *toolButtons_; }
     // Cancels the construction in progress; the tool stays chosen.
     void CancelTool();
     // Ends any tool for good, as before the page's table is replaced.
     void EndTool();
+    // Runs a menu command on the page and the selection with the scene's context current,
+    // so the rows it recomputes get their lists; then the window follows.
+    void RunCommand(const std::function<void(InteractContext&, Selection&)>& command);
+    // Opens the calculation dialog on the calculation at `row`, or on a new one for 0.
+    void EditCalculation(int row) override;
 
   signals:
     // Objects were added or removed: the object list follows.
@@ -57,6 +67,7 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     void RowsRemoved(int first, int last) override;
     void ObjectsChanged() override { emit ObjectListChanged(); }
     void Refresh(bool drawNow) override;
+    void EditText(int row) override;
     void ViewChanged() override;
     void SceneRowsChanged() override;
 
@@ -69,6 +80,9 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     PointerEvent Pointer(const QMouseEvent& event, MouseButton button, bool pick);
     bool Mouse(QEvent* event);
     void SyncFrame();
+    // The text editor for `row`: a text the tool placed is completed or cancelled, another
+    // text edited as one undo step.
+    void OpenTextEditor(int row);
 
     MainWindow& window_;
     SceneView& view_;
@@ -79,6 +93,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     ViewportController controller_;
     ToolActionGroup* toolButtons_;
     QTimer spin_;
+    std::unique_ptr<CalculationEditor> calculation_;  // the model of the open dialog
+    QPointer<QDialog> calculationDialog_;
 };
 
 }  // namespace varn3d

@@ -1,4 +1,4 @@
-// Page numbers and usage errors of the commands.
+// Page numbers, the arguments of page exports and usage errors of the commands.
 #include "cli/arguments.h"
 
 #include <charconv>
@@ -24,6 +24,31 @@ std::optional<int> PageNumber(std::string_view text, std::string& why) {
     why = "--page " + std::string(text) + ": pages are numbered from 1 to " +
           std::to_string(kMaxPages);
     return std::nullopt;
+}
+
+std::optional<PageToFile> ParsePageToFile(CommandArgs args, std::string_view task,
+                                          const OwnOption& own, std::string& why) {
+    PageToFile files;
+    for (size_t i = 0; i < args.size() && why.empty(); ++i) {
+        const std::string_view a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "-o" && hasValue) {
+            files.Output = std::string(args[++i]);
+        } else if (a == "--page" && hasValue) {
+            files.Page = PageNumber(args[++i], why).value_or(0);
+        } else if (own(args, i, why)) {
+            continue;
+        } else if (files.Input.empty() && !a.starts_with("-")) {
+            files.Input = std::string(a);
+        } else {
+            why = "unexpected argument '" + std::string(a) + "'";
+        }
+    }
+    if (!why.empty()) return std::nullopt;
+    if (files.Input.empty()) why = "no FILE to " + std::string(task);
+    if (files.Output.empty()) why = "no -o OUT to write";
+    if (!why.empty()) return std::nullopt;
+    return files;
 }
 
 }  // namespace varn3d::cli

@@ -18,39 +18,25 @@ namespace varn3d::cli {
 namespace {
 
 struct MeshOptions {
-    std::string Input, Output;
-    int Page = 0;  // 1-based; 0 = the page the document opens on
+    PageToFile Files;
     bool Binary = false;
 };
 
 std::optional<MeshOptions> ParseArgs(CommandArgs args, std::string& why) {
     MeshOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "-o" && hasValue) {
-            options.Output = std::string(args[++i]);
-        } else if (a == "--page" && hasValue) {
-            const auto page = PageNumber(args[++i], why);
-            if (!page) return std::nullopt;
-            options.Page = *page;
-        } else if (a == "--binary") {
-            options.Binary = true;
-        } else if (options.Input.empty() && !a.starts_with("-")) {
-            options.Input = std::string(a);
-        } else {
-            why = "unexpected argument '" + std::string(a) + "'";
-            return std::nullopt;
-        }
-    }
-    if (options.Input.empty()) why = "no FILE to mesh";
-    if (options.Output.empty()) why = "no -o OUT to write";
-    if (!why.empty()) return std::nullopt;
+    const auto binary = [&options](CommandArgs a, size_t& i, std::string&) {
+        if (a[i] != "--binary") return false;
+        options.Binary = true;
+        return true;
+    };
+    const std::optional<PageToFile> files = ParsePageToFile(args, "mesh", binary, why);
+    if (!files) return std::nullopt;
+    options.Files = *files;
     return options;
 }
 
 std::optional<MeshFormat> FormatOf(const MeshOptions& options) {
-    std::string name = options.Output;
+    std::string name = options.Files.Output;
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     if (name.ends_with(".stl")) return options.Binary ? MeshFormat::StlBinary : MeshFormat::StlText;
@@ -91,19 +77,15 @@ int RunMesh(CommandArgs args) {
         return 1;
     }
     Document document;
-    if (!OpenDocument(options->Input, document, Repairs::Accept)) return 2;
-    if (options->Page > 0 && !ShowPage(document, options->Page - 1)) {
-        std::fprintf(stderr, "varn3d-cli: the document has no page %d\n", options->Page);
-        return 2;
-    }
+    if (!OpenDocumentPage(options->Files.Input, options->Files.Page, document)) return 2;
     const std::vector<Triangle> mesh = VisibleSolids(document.Table);
     if (mesh.empty()) {
         std::fputs("varn3d-cli: the page shows no solid to mesh\n", stderr);
         return 2;
     }
     std::string error;
-    if (!WriteMeshFile(options->Output, mesh, *format, error)) {
-        std::fprintf(stderr, "varn3d-cli: cannot write %s: %s\n", options->Output.c_str(),
+    if (!WriteMeshFile(options->Files.Output, mesh, *format, error)) {
+        std::fprintf(stderr, "varn3d-cli: cannot write %s: %s\n", options->Files.Output.c_str(),
                      error.c_str());
         return 2;
     }

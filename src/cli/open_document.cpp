@@ -19,4 +19,13 @@ bool OpenDocument(const std::string& path, Document& document, Repairs repairs) 
     return loaded.Done && (repairs == Repairs::Accept || loaded.Problems.empty());
 }
 
+bool OpenDocumentPage(const std::string& path, int page, Document& document) {
+    if (!OpenDocument(path, document, Repairs::Accept)) return false;
+    if (page > 0 && !ShowPage(document, page - 1)) {
+        std::fprintf(stderr, "varn3d-cli: the document has no page %d\n", page);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace varn3d::cli

@@ -14,4 +14,8 @@ enum class Repairs { Refuse, Accept };
 // in part and `repairs` refuses that.
 bool OpenDocument(const std::string& path, Document& document, Repairs repairs);
 
+// OpenDocument with repairs accepted, then page `page` (1-based; 0 keeps the page the
+// document opens on) shown; false, said on stderr, when either fails.
+bool OpenDocumentPage(const std::string& path, int page, Document& document);
+
 }  // namespace varn3d::cli

@@ -10,6 +10,7 @@
 #include "cli/arguments.h"
 
 #ifndef VARN3D_NO_RENDER
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "cli/open_document.h"
@@ -23,8 +24,7 @@ namespace {
 constexpr int kLargestSide = 8192;
 
 struct RenderOptions {
-    std::string Input, Output;
-    int Page = 0;  // 1-based; 0 = the page the document opens on
+    PageToFile Files;
     int Width = 800, Height = 600;
 };
 
@@ -37,7 +37,7 @@ std::optional<int> ParseInt(std::string_view text, int low, int high) {
     return value;
 }
 
-bool ParseSize(std::string_view text, RenderOptions& options, std::string& why) {
+void ParseSize(std::string_view text, RenderOptions& options, std::string& why) {
     const size_t x = text.find('x');
     const auto w = ParseInt(text.substr(0, x), 1, kLargestSide);
     const auto h =
@@ -45,36 +45,22 @@ bool ParseSize(std::string_view text, RenderOptions& options, std::string& why) 
     if (!w || !h) {
         why = "--size " + std::string(text) + ": give WIDTHxHEIGHT, each from 1 to " +
               std::to_string(kLargestSide);
-        return false;
+        return;
     }
     options.Width = *w;
     options.Height = *h;
-    return true;
 }
 
 std::optional<RenderOptions> ParseArgs(CommandArgs args, std::string& why) {
     RenderOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "-o" && hasValue) {
-            options.Output = std::string(args[++i]);
-        } else if (a == "--page" && hasValue) {
-            const std::optional<int> page = PageNumber(args[++i], why);
-            if (!page) return std::nullopt;
-            options.Page = *page;
-        } else if (a == "--size" && hasValue) {
-            if (!ParseSize(args[++i], options, why)) return std::nullopt;
-        } else if (options.Input.empty() && !a.starts_with("-")) {
-            options.Input = std::string(a);
-        } else {
-            why = "unexpected argument '" + std::string(a) + "'";
-            return std::nullopt;
-        }
-    }
-    if (options.Input.empty()) why = "no FILE to render";
-    if (options.Output.empty()) why = "no -o OUT to write";
-    if (!why.empty()) return std::nullopt;
+    const auto size = [&options](CommandArgs a, size_t& i, std::string& problem) {
+        if (a[i] != "--size" || i + 1 >= a.size()) return false;
+        ParseSize(a[++i], options, problem);
+        return true;
+    };
+    const std::optional<PageToFile> files = ParsePageToFile(args, "render", size, why);
+    if (!files) return std::nullopt;
+    options.Files = *files;
     return options;
 }
 
@@ -83,6 +69,15 @@ std::optional<RenderOptions> ParseArgs(CommandArgs args, std::string& why) {
 void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) std::fprintf(stderr, "varn3d-cli: %s\n", qPrintable(message));
 }
+
+// A picture that cannot be read is said on stderr; the page is drawn without it.
+class StderrMessenger : public Messenger {
+  public:
+    void Show(MessageId message) override {
+        std::fprintf(stderr, "varn3d-cli: %s\n",
+                     PickText(Language::English, MessageText(message)).c_str());
+    }
+};
 
 int Render(const RenderOptions& options) {
     // Fonts for labels need a GUI application; the offscreen platform needs no display,
@@ -93,19 +88,19 @@ int Render(const RenderOptions& options) {
     char* argv[] = {name, platform, offscreen, nullptr};
     QGuiApplication app(argc, argv);
     Document document;
-    if (!OpenDocument(options.Input, document, Repairs::Accept)) return 2;
-    if (options.Page > 0 && !ShowPage(document, options.Page - 1)) {
-        std::fprintf(stderr, "varn3d-cli: the document has no page %d\n", options.Page);
-        return 2;
-    }
+    if (!OpenDocumentPage(options.Files.Input, options.Files.Page, document)) return 2;
+    StderrMessenger messages;
+    const std::string folder =
+        QFileInfo(QString::fromStdString(options.Files.Input)).absolutePath().toStdString();
     const OffscreenImage image =
-        RenderOffscreen(document.Table, &StandardKindRoutines(), options.Width, options.Height);
+        RenderOffscreen(document.Table, &StandardKindRoutines(), options.Width, options.Height,
+                        {folder, &messages});
     if (image.Image.isNull()) {
         std::fprintf(stderr, "varn3d-cli: cannot render: %s\n", image.Error.c_str());
         return 2;
     }
-    if (!image.Image.save(QString::fromStdString(options.Output), "PNG")) {
-        std::fprintf(stderr, "varn3d-cli: cannot write %s\n", options.Output.c_str());
+    if (!image.Image.save(QString::fromStdString(options.Files.Output), "PNG")) {
+        std::fprintf(stderr, "varn3d-cli: cannot write %s\n", options.Files.Output.c_str());
         return 2;
     }
     return 0;

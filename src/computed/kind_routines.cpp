@@ -2,6 +2,10 @@
 // each kind's routine registers itself here.
 #include "computed/kind_routines.h"
 
+#include "computed/function_curves.h"
+#include "computed/function_surfaces.h"
+#include "computed/implicit_surfaces.h"
+#include "computed/iteration.h"
 #include "computed/value_objects.h"
 #include "geometry/circles.h"
 #include "geometry/lines.h"
@@ -22,7 +26,12 @@ KindRoutines Build() {
     r.ByKind[Kind::Plane] = ComputePlane;
     r.ByKind[Kind::Solid] = ComputeSolid;
     r.ByKind[Kind::Mark] = ComputeValueObject;
+    r.ByKind[Kind::Text] = ComputeValueObject;
     r.ByKind[Kind::Calculation] = ComputeValueObject;
+    r.ByKind[Kind::FunctionSurface] = ComputeFunctionSurface;
+    r.ImplicitSurface = ComputeImplicitSurface;
+    r.ByKind[Kind::FunctionCurve] = ComputeFunctionCurve;
+    r.ByKind[Kind::Iteration] = ComputeIteration;
     r.Faces[Kind::Solid] = SolidFaces;
 
     r.BoundPointHosts[Kind::Point] = PlaceOnPoint;
@@ -31,9 +40,9 @@ KindRoutines Build() {
     r.BoundPointHosts[Kind::Plane] = PlaceOnPlane;
     r.BoundPointHosts[Kind::Solid] = PlaceOnSolid;
     r.BoundPointHosts[Kind::Iteration] = PlaceOnIteration;
-    for (const int curve :
-         {Kind::Locus, Kind::IntersectionCurve, Kind::FunctionCurve, Kind::Path, Kind::Conic})
+    for (const int curve : {Kind::Locus, Kind::IntersectionCurve, Kind::Path, Kind::Conic})
         r.BoundPointHosts[curve] = PlaceOnCurve;
+    r.BoundPointHosts[Kind::FunctionCurve] = PlaceOnFunctionCurve;
     return r;
 }
 

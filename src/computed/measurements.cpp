@@ -305,7 +305,9 @@ std::optional<double> Length(const Measure& m) {
 }
 
 std::optional<double> Slope(const Measure& m) {
-    if (m.K(0) != Kind::Line || m.K(1) != Kind::Plane) return std::nullopt;
+    // A circle slopes a line as the plane it lies in does.
+    if (m.K(0) != Kind::Line || (m.K(1) != Kind::Plane && m.K(1) != Kind::Circle))
+        return std::nullopt;
     const TmyObject &line = m.P(0), &plane = m.P(1);
     if (!IntersectLinePlane(line.Pos, line.PlaneEq, plane.PlaneEq).hit) return 0;
     const double h1 = SignedDistance(plane.PlaneEq, line.Pos);
@@ -352,9 +354,20 @@ bool IsVectorMeasure(const TmyObject& o) {
             o.SubKind == CalculationSub::VectorOperation);
 }
 
+// The vector an operand stands for: a vector value's own, a line's from its start to its
+// end, the normal of a circle or plane.
+std::optional<TPos> OperandVector(const TmyObject& p) {
+    if (IsVectorMeasure(p)) return p.PlaneEq;
+    if (p.Kind == Kind::Line) return VecSub(p.RuleX, p.Pos);
+    if (p.Kind == Kind::Circle || p.Kind == Kind::Plane) return Direction(p.PlaneEq);
+    return std::nullopt;
+}
+
 std::optional<double> VectorOperation(const Measure& m) {
-    if (!m.p[1] || !IsVectorMeasure(m.P(0)) || !IsVectorMeasure(m.P(1))) return std::nullopt;
-    const TPos &u = m.P(0).PlaneEq, &v = m.P(1).PlaneEq;
+    if (!m.p[1]) return std::nullopt;
+    const std::optional<TPos> first = OperandVector(m.P(0)), second = OperandVector(m.P(1));
+    if (!first || !second) return std::nullopt;
+    const TPos &u = *first, &v = *second;
     switch (int(std::trunc(m.o.Angle))) {
         case 0:
             m.o.PlaneEq = VecAdd(u, v);

@@ -50,11 +50,16 @@ std::pair<std::string, bool> ValuePart(const ObjectTable& table, const TmyObject
 
 }  // namespace
 
-std::string ValueLabelText(const ObjectTable& table, int row, Language language) {
+ValueLabelParts ValueLabelPartsOf(const ObjectTable& table, int row, Language language) {
     const TmyObject& o = table[row];
     const auto [value, triple] = ValuePart(table, o, language);
-    if (o.Mask) return value;
-    return NamePart(o, row) + (triple ? ": " : " = ") + value;
+    if (o.Mask) return {{}, value};
+    return {NamePart(o, row), (triple ? ": " : " = ") + value};
+}
+
+std::string ValueLabelText(const ObjectTable& table, int row, Language language) {
+    const ValueLabelParts parts = ValueLabelPartsOf(table, row, language);
+    return parts.Name + parts.Value;
 }
 
 }  // namespace varn3d

@@ -77,6 +77,8 @@ std::optional<int> AppendObject(ObjectTable& table, int kind, int subKind, Messe
     o.Width = defaults.Size;
     o.Color = o.ColorB = ColorFromInt(defaults.Color);
     o.Color.a = o.ColorB.a = defaults.Alpha;
+    // Segments up to this long stay joined: only real jumps of a formula break a curve.
+    if (kind == Kind::FunctionCurve) o.Shape3 = kDefaultCurveJump;
     return row;
 }
 

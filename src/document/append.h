@@ -9,6 +9,10 @@
 
 namespace varn3d {
 
+// New function curves keep segments up to this long joined (Shape3), so that only the
+// jumps of a formula break a default curve.
+inline constexpr float kDefaultCurveJump = 10;
+
 // Takes row LastRow + 1 for a new object of `kind`/`subKind`: a blank record given a
 // fresh number, a default name and the defaults of row 1 for its kind; it becomes the
 // current row. Its label shows when it is a parameter, or a point while row 1's label

@@ -15,6 +15,10 @@ std::string Trimmed(const std::string& s) {
 LabelText LabelTextOf(const TmyObject& object, int row) {
     std::string name = Trimmed(object.Tag);
     if (name.empty()) name = std::to_string(row) + "^#";
+    return SplitScript(name);
+}
+
+LabelText SplitScript(const std::string& name) {
     LabelText text;
     const size_t mark = name.find_first_of("_^");
     if (mark == std::string::npos) {

@@ -18,4 +18,7 @@ struct LabelText {
 // split at the first script mark.
 LabelText LabelTextOf(const TmyObject& object, int row);
 
+// `name` split at its first script mark.
+LabelText SplitScript(const std::string& name);
+
 }  // namespace varn3d

@@ -33,13 +33,19 @@ enum class MessageId {
     SelectedOne,
     ObjectsList,
     ChooseToOrder,
-    CannotOrder
+    CannotOrder,
+    FormulaObjects,
+    RecoveryDamaged,
+    RecoveryNewer,
+    AutosaveFailed,
+    RecoveryFolder
 };
-inline constexpr std::array<std::string_view, 17> kMessageKeys = {
+inline constexpr std::array<std::string_view, 22> kMessageKeys = {
     "ObjectLimit",    "CannotOpenFile",    "CannotSaveFile",  "FileDamaged",      "PageLimit",
     "PictureMissing", "PictureUnreadable", "PictureTooLarge", "DocumentNotFound", "AskSave",
     "AskDeletePage",  "IsFolder",          "SelectedCount",   "SelectedOne",      "ObjectsList",
-    "ChooseToOrder",  "CannotOrder"};
+    "ChooseToOrder",  "CannotOrder",       "FormulaObjects",  "RecoveryDamaged",  "RecoveryNewer",
+    "AutosaveFailed", "RecoveryFolder"};
 
 enum class CaptionProperty { Caption, Hint, Item };
 

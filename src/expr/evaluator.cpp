@@ -116,6 +116,8 @@ void ExprEvaluator::Load(const ExprProgram& program) {
             return s.Operand1 == v || s.Operand2 == v;
         });
     }
+    random_draws_ = std::any_of(program.Steps.begin(), program.Steps.end(),
+                                [](const ExprStep& s) { return IsRandomCode(s.Code); });
     BuildStepProgram(program, folded);
     BuildFastProgram(program, folded);
     faults_ = {};

@@ -2,6 +2,7 @@
 // a fixed array of extended cells, with no allocation and no text work.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -69,6 +70,15 @@ class ExprEvaluator {
         return value;
     }
 
+    // The program over `count` samples (at most kBatchSize) with one dispatch per instruction:
+    // variable v takes runs[v][i] when runs[v] is given, else fixed[v]. out[i] is the value
+    // Run gives for sample i, bit for bit, and valid[i] whether it has no fault and is finite.
+    static constexpr size_t kBatchSize = 256;
+    void RunBatch(const std::array<const long double*, 3>& runs,
+                  const std::array<long double, 3>& fixed, size_t count, long double* out,
+                  uint8_t* valid);
+    // Whether the program reads any of its three variables: one that does not is constant.
+    bool ReadsAnyVariable() const { return reads_[0] || reads_[1] || reads_[2]; }
     bool DivisionFault() const { return faults_.Division; }
     bool DomainFault() const { return faults_.Domain; }
     int CurrentStep() const { return currentStep_; }
@@ -86,6 +96,7 @@ class ExprEvaluator {
     // Runs instructions from `p` until End or a fault; `stop_` tells which.
     long double Execute(const EvalInstr* p);
     bool TryFold(const ExprStep& step, uint16_t index);
+    void ExecuteBatch(const std::array<const long double*, 3>& runs, size_t n, uint8_t* bad);
     void BuildStepProgram(const ExprProgram& program, const std::vector<bool>& folded);
     void BuildFastProgram(const ExprProgram& program, const std::vector<bool>& folded);
 
@@ -95,6 +106,9 @@ class ExprEvaluator {
     // The same steps as one postfix walk with leaf operands fused in.
     std::vector<EvalInstr> fast_;
     bool reads_[kVariableCount] = {};
+    bool random_draws_ = false;  // batches run sample by sample, drawing in the same order
+    // The batch's top of stack and stack, each kBatchSize values a level, made on first use.
+    std::vector<long double> batchTop_, batchStack_;
     const EvalInstr* stop_ = nullptr;
     FaultFlags faults_;
     int currentStep_ = 0;

@@ -38,6 +38,8 @@ class TExpress {
     }
     long double ConstantOne(long double, long double, long double) const { return 1; }
 
+    // A formula that reads none of its variables (or did not compile) is a constant.
+    bool IsConstant() const { return !evaluator_.Loaded() || !evaluator_.ReadsAnyVariable(); }
     bool DivisionFault() const { return evaluator_.DivisionFault(); }
     bool DomainFault() const { return evaluator_.DomainFault(); }
     int CurrentStep() const { return evaluator_.CurrentStep(); }

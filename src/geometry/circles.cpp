@@ -6,8 +6,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/images.h"
 #include "geometry/intersections.h"
 #include "geometry/points.h"
+#include "geometry/polyline_lengths.h"
 #include "geometry/shapes.h"
 #include "geometry/tolerance.h"
 #include "geometry/vectors.h"
@@ -280,20 +282,16 @@ const CircleConstruction* ConstructionOf(int subKind) {
                                                    BuildThreePointArc};
     static const CircleConstruction kInversion{
         {Slots({0, 1}), Slots({2}) | kCommon, Slots({0, 1, 6})}, BuildInversion};
-    // Images of transformations, and subtypes that are no construction, have none.
+    static const CircleConstruction kImage{
+        {kImageSlots.Required, kImageSlots.Optional | Slots({6, 12}),
+         kImageSlots.Propagates | Slots({6})},
+        BuildCircleImage};
+    // Custom-transform images are computed by their chain; other subtypes are no construction.
     static const CircleConstruction* const kBySubKind[kSubKindCount + 1] = {
         nullptr, &kPointNormal, &kThreePoint, &kPointNormalArc, &kThreePointArc, nullptr, nullptr,
-        nullptr, nullptr,       nullptr,      nullptr,          nullptr,         nullptr, nullptr,
+        &kImage, &kImage,       &kImage,      &kImage,          &kImage,         &kImage, nullptr,
         nullptr, &kInversion,   nullptr,      nullptr,          nullptr,         nullptr};
     return subKind >= 0 && subKind <= kSubKindCount ? kBySubKind[subKind] : nullptr;
-}
-
-void PolylineLengthsByChord(TPosType& v) {
-    double length = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i > 0) length += VecDist(v[i - 1], v[i]);
-        v[i].w = static_cast<float>(length);
-    }
 }
 
 void StraightImagePolyline(TmyObject& o, TPosType& v) {
@@ -327,7 +325,7 @@ void FullCirclePolyline(const TmyObject& o, TPosType& v) {
     for (int i = 0; i < n; ++i) v[i] = PointOnFullCircle(o, o.Size, i * step);
     v[n] = v[0];
     if (o.SubKind == CircleSub::PointNormal && o.Shape3 > 0) {
-        PolylineLengthsByChord(v);
+        ChordLengths(v);
         return;
     }
     for (int i = 0; i <= n; ++i) v[i].w = static_cast<float>(i * (2 * pi * std::abs(o.Size) / n));
@@ -344,7 +342,7 @@ void StraightArcPolyline(const ObjectTable& table, const TmyObject& o, TPosType&
         }
     }
     if (v.size() != 3) v = {p[0], p[1], p[2]};
-    PolylineLengthsByChord(v);
+    ChordLengths(v);
 }
 
 void SetJoinedBand(ObjectTable& table, int row) {
@@ -428,6 +426,8 @@ void CirclePolyline(ObjectTable& table, int row) {
         StraightImagePolyline(o, v);
     } else if (o.SubKind == SubKind::Inversion && o.Shadow) {
         InvertedArcPolyline(o, v);
+    } else if (SubKind::IsAffineImage(o.SubKind)) {
+        MapCirclePolyline(table, row);
     } else {
         FullCirclePolyline(o, v);
     }
@@ -466,7 +466,9 @@ void ComputeCircle(ComputeContext& context, int row, bool) {
     }
     o.Undefined = ParentsUndefined(context, row, construction->Use);
     if (o.Undefined) return;
-    if (const int thick = SetParent(o, 5)) o.Thick = table[thick].Size;
+    // Slot 5 of an image is one of its defining objects.
+    const int thick = SubKind::IsAffineImage(o.SubKind) ? 0 : SetParent(o, 5);
+    if (thick) o.Thick = table[thick].Size;
     TakeAlphaFromSlot12(table, row);
     if (!construction->Build(context, row) || !(std::abs(o.Size) <= kMaxRadius)) {
         o.Undefined = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "document/object_table.h"
@@ -46,6 +47,25 @@ class RecomputeListener {
     virtual void RowRecomputed(int row, bool listsOnly) = 0;
 };
 
+// Hears what an iteration draws: each row of a drawn generation while it stands where that
+// generation put it. The renderer emits those rows into the iteration's own list.
+class GenerationSink {
+  public:
+    virtual ~GenerationSink() = default;
+    virtual void BeginGenerations(int iteration) = 0;
+    virtual void DrawGenerationRow(int iteration, int row) = 0;
+    virtual void EndGenerations(int iteration) = 0;
+};
+
+// The generator behind random iterations, reseeded from each iteration's stored seed so
+// that its picture repeats.
+class SeededRandom {
+  public:
+    virtual ~SeededRandom() = default;
+    virtual void Seed(int64_t seed) = 0;
+    virtual int Below(int bound) = 0;  // uniform in [0, bound); 0 when bound < 1
+};
+
 struct ComputeContext {
     ObjectTable& Table;
     const KindRoutines& Routines;
@@ -55,6 +75,8 @@ struct ComputeContext {
     // The last row is the object under construction, drawn as a preview: its parent
     // slots may name row 0, the point under the mouse.
     bool Previewing = false;
+    GenerationSink* Generations = nullptr;
+    SeededRandom* Random = nullptr;  // null: the standard generator of iterations
 };
 
 }  // namespace varn3d

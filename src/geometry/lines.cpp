@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "geometry/circles.h"
+#include "geometry/images.h"
 #include "geometry/intersections.h"
 #include "geometry/numeric.h"
 #include "geometry/planes.h"
@@ -602,6 +603,10 @@ const LineConstruction* ConstructionOf(const TmyObject& o) {
     static const LineConstruction kCommonLine{
         {Slots({0, 1}), Slots({3}) | kCommon, Slots({0, 1, 2, 3, 6})}, BuildCommonLine};
     static const LineConstruction kEdge{{Slots({0}), Slots({2, 6}), Slots({0, 2, 6})}, OwnedEdge};
+    static const LineConstruction kImage{
+        {kImageSlots.Required, kImageSlots.Optional | kCommon, kImageSlots.Propagates | Slots({6})},
+        BuildLineImage};
+    if (SubKind::IsAffineImage(o.SubKind)) return &kImage;
     switch (o.SubKind) {
         case LineSub::TwoPoint:
             return &kTwoPoint;
@@ -619,7 +624,7 @@ const LineConstruction* ConstructionOf(const TmyObject& o) {
         case SubKind::Generated:
             return &kEdge;
         default:
-            return nullptr;  // images of transformations, and no construction at all
+            return nullptr;  // custom-transform images, and no construction at all
     }
 }
 

@@ -21,8 +21,15 @@ int TriangleCount(const ObjectTable& table, int row) {
     if (kind == Kind::Solid) return int(SolidTriangles(table, row).size());
     if (kind != Kind::Surface && kind != Kind::FunctionSurface) return 0;
     const TLocaType& curves = table.RowCurves[size_t(row)];
+    // Implicit surfaces and their images keep one triangle per entry.
+    const int base = table[row].BaseRow;
+    if (kind == Kind::FunctionSurface && table.IsRow(base) &&
+        table[base].SubKind == FunctionSurfaceSub::Implicit) {
+        return int(curves.size());
+    }
     int triangles = 0;
-    for (size_t i = 1; i < curves.size(); ++i) triangles += StripTriangles(curves[i - 1], curves[i]);
+    for (size_t i = 1; i < curves.size(); ++i)
+        triangles += StripTriangles(curves[i - 1], curves[i]);
     return triangles;
 }
 

@@ -10,9 +10,11 @@
 
 #include "document/members.h"
 #include "geometry/circles.h"
+#include "geometry/images.h"
 #include "geometry/intersections.h"
 #include "geometry/lines.h"
 #include "geometry/points.h"
+#include "geometry/polyline_lengths.h"
 #include "geometry/shapes.h"
 #include "geometry/tolerance.h"
 #include "geometry/vectors.h"
@@ -309,6 +311,11 @@ SlotMask LeadingSlots(int n) { return n >= 64 ? ~SlotMask{0} : (SlotMask{1} << n
 std::optional<PlaneConstruction> ConstructionOf(const TmyObject& o) {
     constexpr SlotMask kCommon = Slots({2, 5, 6, 9}), kPropagates = Slots({0, 1, 2, 6});
     constexpr SlotMask kRectangle = Slots({2, 3, 4, 5, 6, 9});
+    if (SubKind::IsAffineImage(o.SubKind)) {
+        return PlaneConstruction{
+            {kImageSlots.Required, kImageSlots.Optional | Slots({6}), kImageSlots.Propagates},
+            BuildPlaneImage};
+    }
     switch (o.SubKind) {
         case PlaneSub::ThreePoint:
             return PlaneConstruction{{Slots({0, 1, 2}), kCommon, kPropagates},
@@ -333,7 +340,7 @@ std::optional<PlaneConstruction> ConstructionOf(const TmyObject& o) {
                 return PlaneConstruction{{vertices, 0, vertices}, BuildPolygon};
             }
         default:
-            return std::nullopt;  // images of transformations, and no construction at all
+            return std::nullopt;  // custom-transform images, and no construction at all
     }
 }
 
@@ -376,12 +383,8 @@ bool FinishPatch(ObjectTable& table, int row) {
     o.RuleX.w = static_cast<float>(VecDist(o.RuleZ, o.RuleX));
     o.ColorNum() = static_cast<float>(VecDist(o.RuleX, o.RuleY));
     v.push_back(v[0]);
-    double length = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i > 0) length += VecDist(v[i - 1], v[i]);
-        v[i].w = static_cast<float>(length);
-    }
     table.RowJoin[row].assign(v.size(), true);
+    PolylineLengths(table, row);
     TLocaType& band = table.RowCurves[row];
     band.clear();
     if (HasBand(o)) {
@@ -505,10 +508,13 @@ void ComputePlane(ComputeContext& context, int row, bool) {
         o.Undefined = true;
         return;
     }
-    PointFirst(context, row);
+    const bool image = SubKind::IsAffineImage(o.SubKind);
+    if (!image) PointFirst(context, row);
     o.Undefined = ParentsUndefined(context, row, construction->Use);
     if (o.Undefined) return;
-    const bool thickFromSlot = o.SubKind != PlaneSub::Polygon || o.Invert || IsCornerRectangle(o);
+    // Slot 5 of an image is one of its defining objects.
+    const bool thickFromSlot =
+        !image && (o.SubKind != PlaneSub::Polygon || o.Invert || IsCornerRectangle(o));
     if (const int thick = SetParent(o, 5); thick && thickFromSlot) o.Thick = table[thick].Size;
     if (o.SubKind <= PlaneSub::Middle) {
         o.Angle = SlotValue(table, row, 9, table[o.Parents[0]].Pos, o.Angle);

@@ -11,6 +11,8 @@
 
 #include "document/members.h"
 #include "geometry/circles.h"
+#include "geometry/custom_transform.h"
+#include "geometry/images.h"
 #include "geometry/intersections.h"
 #include "geometry/numeric.h"
 #include "geometry/planes.h"
@@ -536,11 +538,16 @@ const PointConstruction* ConstructionOf(int subKind) {
         {Slots({0}), Slots({1, 2}) | kCommon, Slots({0, 1, 2, 6})}, BuildMidpoint};
     static const PointConstruction kVertex{{Slots({0}), Slots({2}) | kCommon, Slots({0, 2, 6})},
                                            OwnedVertex};
-    // Images of transformations, and subtypes that are no construction, have none.
+    static const PointConstruction kImage{
+        {kImageSlots.Required, kImageSlots.Optional | kCommon, kImageSlots.Propagates | Slots({6})},
+        BuildPointImage};
+    static const PointConstruction kCustom{{Slots({0, 1, 2}), kCommon, Slots({0, 1, 2, 6})},
+                                           BuildCustomImage};
+    // Subtypes that are no construction have none.
     static const PointConstruction* const kBySubKind[kSubKindCount + 1] = {
-        nullptr, &kFree,  &kBound, &kClosest, &kIntersection, &kMidpoint, nullptr,
-        nullptr, nullptr, nullptr, nullptr,   nullptr,        nullptr,    &kVertex,
-        nullptr, nullptr, nullptr, nullptr,   nullptr,        nullptr};
+        nullptr,  &kFree,  &kBound, &kClosest, &kIntersection, &kMidpoint, nullptr,
+        &kImage,  &kImage, &kImage, &kImage,   &kImage,        &kImage,    &kVertex,
+        &kCustom, &kImage, nullptr, nullptr,   nullptr,        nullptr};
     return subKind >= 0 && subKind <= kSubKindCount ? kBySubKind[subKind] : nullptr;
 }
 

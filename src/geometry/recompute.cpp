@@ -116,6 +116,18 @@ void RecomputeRange(ComputeContext& context, int first, int last, bool listsOnly
     for (int row = kFirstObjectRow; row <= last; ++row) table[row].Dirty = false;
 }
 
+void RunRoutines(ComputeContext& context, int first, int last) {
+    ObjectTable& table = context.Table;
+    first = std::max(first, kFirstObjectRow);
+    last = std::min(last, table.Capacity() - 1);
+    for (int row = first; row <= last; ++row) {
+        // An iteration inside the run would multiply the work; its picture is not needed here.
+        if (!table[row].Alive() || table[row].Kind == Kind::Iteration) continue;
+        UpdateBaseRow(table, row);
+        if (const KindRoutine routine = RoutineFor(context, row)) routine(context, row, false);
+    }
+}
+
 void RecomputePage(ComputeContext& context) {
     ObjectTable& table = context.Table;
     const int last = std::min(table.LastRow, table.Capacity() - 1);

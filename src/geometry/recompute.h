@@ -15,6 +15,11 @@ void RecomputeRange(ComputeContext& context, int first, int last, bool listsOnly
 // or redo, a scene option changed.
 void RecomputePage(ComputeContext& context);
 
+// Runs the routine of every alive row from `first` to `last` in order, marking nothing and
+// telling no listener: for chains and iterations that move rows for a while. Iterations
+// in the run are skipped.
+void RunRoutines(ComputeContext& context, int first, int last);
+
 // The row whose own geometry `row` derives from: its source's base for transformed
 // images and for vertices and edges, else the row itself.
 void UpdateBaseRow(ObjectTable& table, int row);

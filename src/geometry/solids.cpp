@@ -10,7 +10,9 @@
 
 #include "document/members.h"
 #include "geometry/circles.h"
+#include "geometry/custom_transform.h"
 #include "geometry/hull3d.h"
+#include "geometry/images.h"
 #include "geometry/intersections.h"
 #include "geometry/planes.h"
 #include "geometry/points.h"
@@ -494,7 +496,11 @@ std::optional<SolidConstruction> ConstructionOf(const TmyObject& o) {
             return SolidConstruction{Reads(Slots({0, 1}), Slots({2}) | kCommon),
                                      BuildInversionSphere};
         default:
-            return std::nullopt;  // images of other transformations are not built here
+            if (SubKind::IsAffineImage(o.SubKind))
+                return SolidConstruction{kImageSlots, BuildSolidImage};
+            if (o.SubKind == SubKind::CustomTransform)
+                return SolidConstruction{Reads(Slots({0, 1, 2}), 0), BuildCustomImage};
+            return std::nullopt;
     }
 }
 

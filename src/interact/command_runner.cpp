@@ -216,6 +216,10 @@ bool CommandRunner::StepCurrent(int sign, int key) {
     ObjectTable& table = ctx_.Table;
     const int row = table.CurrentRow;
     if (!table.IsObjectRow(row)) return false;
+    if (parameters_.Step(ctx_, sign < 0 ? StepKey::Minus : StepKey::Plus)) {
+        host_.Changed();
+        return true;
+    }
     TmyObject probe = table[row];
     if (!StepObject(probe, sign)) return false;
     repeat_.Before(table, ctx_.History, row, key);

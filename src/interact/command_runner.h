@@ -9,6 +9,7 @@
 #include "interact/command_state.h"
 #include "interact/format_commands.h"
 #include "interact/nudge.h"
+#include "interact/parameter_step.h"
 #include "interact/tool_commands.h"
 #include "interact/tool_machine.h"
 
@@ -102,6 +103,7 @@ class CommandRunner {
     bool showAll_ = false;
     std::optional<ToolCommand> last_;  // for Space
     RepeatRecorder repeat_;
+    ParameterStepper parameters_;
 };
 
 }  // namespace varn3d

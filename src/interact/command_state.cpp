@@ -69,10 +69,13 @@ CommandState RefreshCommandState(const CommandInputs& in) {
     CommandState s;
     auto set = [&](C c, bool on) { s.Enabled.set(size_t(c), on); };
     for (const C c : {C::Open, C::Exit, C::Escape, C::Spin, C::ViewX, C::ViewY, C::ViewZ, C::Lock,
-                      C::FullScreen, C::Properties, C::Language, C::About, C::Order}) {
+                      C::FullScreen, C::Properties, C::Language, C::About, C::Order, C::MarkCustom,
+                      C::ApplyCustom}) {
         set(c, true);
     }
-    for (const C c : {C::New, C::Save, C::SaveAs}) set(c, !in.ReadOnly);
+    for (const C c : {C::New, C::Save, C::SaveAs, C::NewParameter, C::NewCalculation}) {
+        set(c, !in.ReadOnly);
+    }
     set(C::Help, in.HelpExists);
     set(C::Undo, CanUndo(in.History));  // a construction in progress is cancelled first
     set(C::Redo, CanRedo(in.History));

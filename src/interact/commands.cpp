@@ -62,11 +62,11 @@ constexpr std::array kCommands = {
     Hook(C::FacePlane, "menXYZ", 0, "Ctrl+Q"),
     Item(C::FullScreen, "menMax", 0, "Shift+Esc"),
     Item(C::Font, "menFont", 0, "Ctrl+Shift+T"),
-    Hook(C::NewParameter, "men112", 112, "Ctrl+Shift+P"),
-    Hook(C::NewCalculation, "men111", 111, "Alt+="),
+    Item(C::NewParameter, "men112", 112, "Ctrl+Shift+P"),
+    Item(C::NewCalculation, "men111", 111, "Alt+="),
     Item(C::LabelPage, "menLabel", 0, "Alt+Num+/"),
-    Hook(C::MarkCustom, "menMark8", 0, "F2"),
-    Hook(C::ApplyCustom, "men128", 0, "F3"),
+    Item(C::MarkCustom, "menMark8", 0, "F2"),
+    Item(C::ApplyCustom, "men128", 0, "F3"),
     Item(C::Join, "menJoin", 81),
     Item(C::Order, "menMoveID"),
     Styled(C::DotStyle, "menDotSize1", 1),
@@ -167,10 +167,11 @@ const CommandEntry* ShortcutOf(const KeyInput& key) {
 }
 
 bool IsWindowCommand(Command c) {
-    constexpr C kWindowCommands[] = {C::New,  C::Open,       C::Save,     C::SaveAs, C::Exit,
-                                     C::Help, C::Properties, C::Language, C::About,  C::Lock,
-                                     C::Spin, C::ViewX,      C::ViewY,    C::ViewZ,  C::FullScreen,
-                                     C::Font, C::LabelPage,  C::Order};
+    constexpr C kWindowCommands[] = {
+        C::New,          C::Open,           C::Save,       C::SaveAs,     C::Exit,      C::Help,
+        C::Properties,   C::Language,       C::About,      C::Lock,       C::Spin,      C::ViewX,
+        C::ViewY,        C::ViewZ,          C::FullScreen, C::Font,       C::LabelPage, C::Order,
+        C::NewParameter, C::NewCalculation, C::MarkCustom, C::ApplyCustom};
     return std::find(std::begin(kWindowCommands), std::end(kWindowCommands), c) !=
            std::end(kWindowCommands);
 }

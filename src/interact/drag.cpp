@@ -13,6 +13,7 @@
 #include "geometry/vectors.h"
 #include "interact/kind_classes.h"
 #include "interact/label_drag.h"
+#include "interact/text_drag.h"
 
 namespace varn3d {
 namespace {
@@ -89,6 +90,8 @@ DragMode LeftMode(const TmyObject& o, int row, Modifiers mods) {
             return mods.Shift ? DragMode::PlaneSize : DragMode::Points;
         case Kind::Solid:
             return DragMode::Points;
+        case Kind::Text:
+            return DragMode::Screen;
         default:
             return DragMode::None;
     }
@@ -143,6 +146,19 @@ void AddAnchors(InteractContext& ctx, ObjectDrag& drag, const Selection& selecti
     } else {
         PrepareSnapshot(ctx, drag, drag.Target, {});
     }
+}
+
+// The pressed text, or with `dragAll` every selected text that is not locked.
+void AddTextAnchors(InteractContext& ctx, ObjectDrag& drag, const Selection& selection,
+                    bool dragAll) {
+    const ObjectTable& table = ctx.Table;
+    std::vector<int> rows{drag.Target};
+    for (const int r : dragAll ? selection.Rows : std::vector<int>{}) {
+        const bool text = table.IsObjectRow(r) && table[r].Kind == Kind::Text;
+        if (r != drag.Target && text && table[r].Alive() && !table[r].Locked) rows.push_back(r);
+    }
+    for (const int r : rows) drag.Anchors.push_back({r, TextDragStart(table, r)});
+    PrepareSnapshot(ctx, drag, drag.Target, {.Single = !dragAll});
 }
 
 // The values a modifier drag starts from; false when the object gives the mouse no hold.
@@ -343,6 +359,21 @@ bool ChangeValue(InteractContext& ctx, const ObjectDrag& drag, const PointerEven
     }
 }
 
+// A value label moves from where it is drawn, which a saved place outside the window
+// is kept from; a locked one moves only with the right button, as labels do.
+ObjectDrag BeginPlaceDrag(InteractContext& ctx, ObjectDrag& drag, int target,
+                          const PointerEvent& press) {
+    const TmyObject& o = ctx.Table[target];
+    if (press.Button == MouseButton::Left && o.Locked) return ObjectDrag{};
+    drag.Target = target;
+    drag.Mode = DragMode::ScreenPlace;
+    const bool drawn = o.TagPixW > 0;
+    drag.Start[0] = drawn ? float(o.TagScreenX) : o.Pos.x;
+    drag.Start[1] = drawn ? float(o.TagScreenY) : o.Pos.y;
+    PrepareSnapshot(ctx, drag, target, {.Single = true});
+    return drag;
+}
+
 }  // namespace
 
 ObjectDrag BeginObjectDrag(InteractContext& ctx, const Selection& selection, int row,
@@ -356,6 +387,7 @@ ObjectDrag BeginObjectDrag(InteractContext& ctx, const Selection& selection, int
     const bool member = pressed.SubKind == SubKind::Generated &&
                         (pressed.Kind == Kind::Point || pressed.Kind == Kind::Line);
     const int target = member && table.IsRow(pressed.Parents[0]) ? pressed.Parents[0] : row;
+    if (table[target].Kind == Kind::Calculation) return BeginPlaceDrag(ctx, drag, target, press);
     // The axes keep their computed label place.
     if (press.Button == MouseButton::Right && !AxisRow(target)) {
         drag.Target = target;
@@ -371,6 +403,8 @@ ObjectDrag BeginObjectDrag(InteractContext& ctx, const Selection& selection, int
     drag.Mode = LeftMode(table[target], target, press.Mods);
     if (drag.Mode == DragMode::Points) {
         AddAnchors(ctx, drag, selection, dragAll);
+    } else if (drag.Mode == DragMode::Screen) {
+        AddTextAnchors(ctx, drag, selection, dragAll);
     } else if (drag.Mode == DragMode::None || !TakeStartValues(ctx, drag)) {
         drag = ObjectDrag{};
     } else {
@@ -391,6 +425,15 @@ bool ContinueObjectDrag(InteractContext& ctx, const ObjectDrag& drag, const Poin
             return true;
         case DragMode::LabelAlong:
             return SlideLabel(ctx, drag.Target, MouseToWindow(ctx.Services, event.X, event.Y));
+        case DragMode::Screen:
+            for (const DragAnchor& a : drag.Anchors) {
+                MoveText(ctx.Table, a.Row, a.Screen, event.X - drag.PressX, event.Y - drag.PressY);
+            }
+            return true;
+        case DragMode::ScreenPlace:
+            o.Pos.x = drag.Start[0] + float(event.X - drag.PressX);
+            o.Pos.y = drag.Start[1] + float(event.Y - drag.PressY);
+            return true;
         case DragMode::Points: {
             const int lowest =
                 MoveAnchors(ctx, drag, event.X - drag.PressX, event.Y - drag.PressY, event.Mods);

@@ -14,7 +14,8 @@
 
 namespace varn3d {
 
-// A point the drag moves, with where it was on screen when the button went down.
+// A point the drag moves, with where it was on screen when the button went down (for a
+// text, its place or offsets as they were).
 struct DragAnchor {
     int Row = 0;
     WindowPoint Screen;
@@ -31,6 +32,8 @@ enum class DragMode {
     VectorAngles,  // Ctrl on an angle vector: its two direction angles
     Radius,        // Shift on a circle by centre
     ArcSweep,      // Shift on an arc by angle
+    Screen,        // texts and pictures: their place on screen
+    ScreenPlace,   // a value label: its place on the screen follows the mouse
 };
 
 struct ObjectDrag {

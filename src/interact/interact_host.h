@@ -49,10 +49,15 @@ class InteractHost {
     // The tool ended for good: the tool button comes up, the selection arrow goes down.
     virtual void ToolReleased() {}
     virtual void Refresh(bool /*drawNow*/) {}
+    // The text at `row` wants its editor: the text the tool has just placed, or one
+    // double-clicked. The window opens it once the mouse event is done.
+    virtual void EditText(int /*row*/) {}
     // The view state changed: the scene row already holds the new values.
     virtual void ViewChanged() {}
     // An axis changed its lengths: the scene lists (axes, grid, ticks) follow.
     virtual void SceneRowsChanged() {}
+    // The calculation at `row` was double-clicked: its dialog opens.
+    virtual void EditCalculation(int /*row*/) {}
 };
 
 }  // namespace varn3d

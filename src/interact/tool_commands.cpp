@@ -31,6 +31,13 @@ constexpr std::array kValuedCommands = {
     ValuedCommand{"menSolid2", {63, 2}},   ValuedCommand{"menSolid3", {63, 3}},
     ValuedCommand{"menSolid4", {63, 4}},   ValuedCommand{"menSolid5", {63, 5}},
     ValuedCommand{"menSolid6", {63, 6}},   ValuedCommand{"menSolid65", {65, 0}},
+    ValuedCommand{"butTxt", {101, 0}},     ValuedCommand{"menSize03", {113, 3}},
+    ValuedCommand{"menSize04", {113, 4}},  ValuedCommand{"menSize05", {113, 5}},
+    ValuedCommand{"menSize06", {113, 6}},  ValuedCommand{"menSize07", {113, 7}},
+    ValuedCommand{"menSize08", {113, 8}},  ValuedCommand{"menSize09", {113, 9}},
+    ValuedCommand{"menSize13", {113, 13}}, ValuedCommand{"menSize14", {113, 14}},
+    ValuedCommand{"menSize15", {113, 15}}, ValuedCommand{"menSize16", {113, 16}},
+    ValuedCommand{"menSize17", {113, 17}},
 };
 
 constexpr std::string_view kPlainPrefix = "men";

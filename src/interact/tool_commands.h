@@ -14,9 +14,10 @@ struct ToolCommand {
     friend bool operator==(const ToolCommand&, const ToolCommand&) = default;
 };
 
-// The command of menu item `component`: "men" + tag for the plain tools, a table for the
-// items that carry a value (vector modes, polygons, a tool shown in two menus); none for
-// any other item. Whether the tag builds anything yet is for the caller to ask.
+// The command of menu item or tool button `component`: "men" + tag for the plain tools, a
+// table for the items that carry a value (vector modes, polygons, a tool shown in two
+// menus) and for the buttons of tools no menu holds (texts); none for any other item. Whether the
+// tag builds anything yet is for the caller to ask.
 std::optional<ToolCommand> ToolCommandOf(std::string_view component);
 
 // The command of the tool in progress; none while no tool runs.

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "geometry/polyhedra.h"
+#include "interact/text_edit.h"
 
 namespace varn3d {
 namespace {
@@ -91,6 +92,12 @@ void ApplySolidMeasures(TmyObject& o) {
         o.Size = float(m->Width * CircumradiusPerEdge(o.Style));
 }
 
+// A new text reads "Text", in red 14-point Arial with the document's label style.
+void ApplyTextInitials(TmyObject& o) {
+    ApplyTextEdit(o, TextEdit{"Text", "Arial", 14, o.TagStyle, 255});
+    o.Size = 1;
+}
+
 }  // namespace
 
 void ApplyToolInitials(TmyObject& o, const ToolSpec& decoded) {
@@ -106,6 +113,7 @@ void ApplyToolInitials(TmyObject& o, const ToolSpec& decoded) {
     }
     if (decoded.Style != 0) o.Style = decoded.Style;
     if (decoded.Kind == Kind::Solid) ApplySolidMeasures(o);
+    if (decoded.Kind == Kind::Text && decoded.SubKind == TextSub::Text) ApplyTextInitials(o);
     o.Return = o.Return || decoded.Return;
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "computed/value_placement.h"
 #include "document/append.h"
 #include "document/scene_switches.h"
 #include "geometry/recompute.h"
@@ -115,6 +116,7 @@ bool ToolMachine::StartTool(int tag, int value, bool fromMenu) {
         return false;
     }
     ApplyToolInitials(ctx_.Table[*row], *decoded);
+    if (decoded->Kind == Kind::Calculation) StartValueObject(ctx_.Table, *row);
     ctx_.Table[0].Pos = TPos{};
     state_ = ToolState{.toolKind = decoded->Kind,
                        .toolSubtype = decoded->SubKind,
@@ -196,6 +198,7 @@ void ToolMachine::Hover(const PointerEvent& event) {
         return;
     }
     ClearPreviewSlot();
+    if (Rule() != nullptr && Rule()->PlacedOnScreen) return FollowOnScreen(event);
     CursorPointAt(event);
     state_.candidateHovered = Accepts(event.PickedRow);
     if (state_.candidateHovered) {
@@ -257,6 +260,7 @@ std::optional<int> ToolMachine::CreatePoint(int carrier, const PointerEvent& eve
 void ToolMachine::LeftClick(const PointerEvent& event) {
     if (!state_.constructing) return;
     ClearPreviewSlot();
+    if (Rule() != nullptr && Rule()->PlacedOnScreen) return PlaceOnScreen(event);
     const TPos at = CursorPointAt(event);
     const ToolRule* rule = Rule();
     const StepRule* step = Step();
@@ -383,6 +387,31 @@ void ToolMachine::BecomeFreePoint(const TPos& at) {
     o.Pos = at;
     if (OnLockedTopView(ctx_.View)) o.Pos.z = 0;
     Finish(true);
+}
+
+// Until it is placed, the object being built stands at the mouse.
+void ToolMachine::FollowOnScreen(const PointerEvent& event) {
+    ctx_.Host.SetCursor(CursorForObject(ctx_.Table[ctx_.Table.LastRow]));
+    if (state_.clickCount > 0) return;
+    TPos& at = ctx_.Table[ctx_.Table.LastRow].Pos;
+    at.x = float(event.X);
+    at.y = float(event.Y);
+    RecomputePreview();
+}
+
+void ToolMachine::PlaceOnScreen(const PointerEvent& event) {
+    if (state_.clickCount > 0) return;  // its editor is open already
+    FollowOnScreen(event);
+    state_.clickCount = 1;
+    ctx_.Host.EditText(ctx_.Table.LastRow);
+}
+
+bool ToolMachine::CompleteText(const TextEdit& edit) {
+    const ToolRule* rule = Rule();
+    if (rule == nullptr || !rule->PlacedOnScreen || state_.clickCount == 0) return false;
+    if (!ApplyTextEdit(ctx_.Table[ctx_.Table.LastRow], edit)) return false;
+    Finish(false);
+    return true;
 }
 
 void ToolMachine::ShowPrompt() {

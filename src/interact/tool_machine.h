@@ -9,6 +9,7 @@
 #include "interact/pointer_event.h"
 #include "interact/screen_mapping.h"
 #include "interact/selection.h"
+#include "interact/text_edit.h"
 #include "interact/tool_table.h"
 
 namespace varn3d {
@@ -45,6 +46,9 @@ class ToolMachine {
     bool FinishOrCancelTool();
     // Another tool or Esc: a polygon with three vertices stays, anything else is removed.
     void CancelTool();
+    // The editor of the text the tool placed was confirmed: the text takes the edit and is
+    // finished, and the tool is released. False when no text waits or the edit is empty.
+    bool CompleteText(const TextEdit& edit);
 
     // Whether `row` is acceptable as the next parent of the object being built.
     bool Accepts(int row) const;
@@ -75,6 +79,8 @@ class ToolMachine {
     Next Apply(const StepRule& step, int picked, const PointerEvent& event);
     Next AddVertex();
     void BecomeFreePoint(const TPos& at);
+    void FollowOnScreen(const PointerEvent& event);
+    void PlaceOnScreen(const PointerEvent& event);
     void ShowPrompt();
     void Finish(bool restart);
     void RemoveCreatedRows();

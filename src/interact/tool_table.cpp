@@ -266,9 +266,84 @@ std::vector<ToolRule> SolidRows() {
     };
 }
 
+// A text picks nothing: its editor opens where it is placed.
+std::vector<ToolRule> TextRows() {
+    ToolRule text = Tool(Kind::Text, TextSub::Text, {});
+    text.ShowsHint = false;
+    text.PlacedOnScreen = true;
+    return {text};
+}
+
+// A volume is measured for a convex polyhedron only when it is a tetrahedron.
+bool HasVolume(const TmyObject& o) {
+    return o.SubKind != SolidSub::Convex || std::trunc(o.Width) == 4;
+}
+
+// Vector operations take lines, circles, planes and the values that hold a vector.
+bool HoldsVector(const TmyObject& o) {
+    return o.Kind != Kind::Calculation || o.SubKind == CalculationSub::Coordinates ||
+           o.SubKind == CalculationSub::Vector || o.SubKind == CalculationSub::VectorOperation;
+}
+
+// Distances, angles and ratios pick on; after a first point, angles and ratios take two
+// more points.
+std::vector<ToolRule> MeasurementRows() {
+    constexpr KindMask kValues = KindBit(Kind::Calculation);
+    auto measure = [](int subKind, std::vector<StepRule> steps) {
+        return Tool(Kind::Calculation, subKind, std::move(steps));
+    };
+    struct ThreeKeys {
+        const char *One, *Two, *AfterPoint, *Otherwise, *Three;
+    };
+    auto threePoints = [&](int subKind, KindMask firstKinds, const ThreeKeys& k) {
+        return measure(subKind, {Pick(firstKinds, Then::Continue, Say(k.One)),
+                                 PickBy({{kPoints, kPoints}, {kAnyFirst, firstKinds & ~kPoints}},
+                                        Then::ContinueIfBothPoints,
+                                        SayBy(k.Two, {{kPoints, k.AfterPoint}}, k.Otherwise)),
+                                 Pick(kPoints, Then::Done, Say(k.Three))});
+    };
+    std::vector<ToolRule> rows = {
+        measure(CalculationSub::Area,
+                {Pick(kCircles | kPlanes | kSolids | kSurfaces | kFunctionSurfaces, Then::Done,
+                      Say("area"))}),
+        measure(CalculationSub::Volume,
+                {Filtered(Pick(kSolids, Then::Done, Say("volume")), HasVolume)}),
+        measure(CalculationSub::Distance,
+                {Pick(kPoints | kLines, Then::Continue, Say("distance.1")),
+                 PickBy({{kPoints, kPoints | kLines | kPlanes}, {kAnyFirst, kLines}}, Then::Done,
+                        SayBy("distance.2", {{kPoints, "distance.2.point"}}, "distance.2.other"))}),
+        threePoints(CalculationSub::Angle, kPoints | kLinesCirclesPlanes,
+                    {"angle.1", "angle.2", "angle.2.point", "angle.2.other", "angle.3"}),
+        threePoints(CalculationSub::Ratio, kPoints | kLines | kCircles,
+                    {"ratio.1", "ratio.2", "ratio.2.point", "ratio.2.other", "ratio.3"}),
+        measure(CalculationSub::Length,
+                {Pick(kLinesCirclesPlanes | kOtherCurves, Then::Done, Say("length"))}),
+        measure(CalculationSub::Slope, {Pick(kLines, Then::Continue, Say("slope.1")),
+                                        Pick(kCircles | kPlanes, Then::Done, Say("slope.2"))}),
+        measure(CalculationSub::BoundValue, {Pick(kPoints, Then::Continue, Say("bound_value.1")),
+                                             Pick(kCurves, Then::Done, Say("bound_value.2"))}),
+        measure(CalculationSub::Diameter, {Pick(kCircles | kSolids, Then::Done, Say("diameter"))}),
+        measure(CalculationSub::Vector, {Pick(kPoints | kLinesCirclesPlanes, Then::DoneIfPicked,
+                                              Say("vector_value.1"), kLinesCirclesPlanes),
+                                         Pick(kPoints, Then::Done, Say("vector_value.2"))}),
+        measure(
+            CalculationSub::VectorOperation,
+            {Filtered(Pick(kLinesCirclesPlanes | kValues, Then::Continue, Say("vector_operation")),
+                      HoldsVector),
+             Filtered(Pick(kLinesCirclesPlanes | kValues, Then::Done, Say("vector_operation")),
+                      HoldsVector)}),
+    };
+    for (const int subKind : {CalculationSub::CoordinateX, CalculationSub::CoordinateY,
+                              CalculationSub::CoordinateZ, CalculationSub::Coordinates}) {
+        rows.push_back(measure(subKind, {Pick(kPoints, Then::Done, Say("coordinates"))}));
+    }
+    return rows;
+}
+
 std::vector<ToolRule> AllRows() {
     std::vector<ToolRule> rows;
-    for (auto part : {PointRows, LineRows, CircleRows, PlaneRows, SolidRows}) {
+    for (auto part :
+         {PointRows, LineRows, CircleRows, PlaneRows, SolidRows, TextRows, MeasurementRows}) {
         for (ToolRule& rule : part()) rows.push_back(std::move(rule));
     }
     return rows;

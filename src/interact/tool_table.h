@@ -87,6 +87,9 @@ struct ToolRule {
     bool MakesItself = false;     // an empty click turns the object itself into a free point
     bool BindsOnLines = false;    // new points bind to lines, circles, planes at any step
     bool ShowsHint = true;
+    // The object stands where the mouse is, in window pixels, and is placed by a click;
+    // its editor in the window completes it.
+    bool PlacedOnScreen = false;
     RightButton Right = RightButton::Cancel;
     int MinFinishPicks = 0;  // the right button finishes from this many picks on
     int MaxPicks = 0;        // vertex tools finish by themselves at this many picks

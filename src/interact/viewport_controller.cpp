@@ -161,6 +161,16 @@ bool ViewportController::Wheel(double delta, Modifiers mods) {
 }
 
 void ViewportController::DoubleClick(const PointerEvent& event) {
+    if (OnObject(event.PickedRow) && !tools_.State().constructing) {
+        const TmyObject& o = ctx_.Table[event.PickedRow];
+        if (o.Kind == Kind::Text && o.SubKind == TextSub::Text) {
+            ctx_.Table.CurrentRow = event.PickedRow;
+            ctx_.Host.EditText(event.PickedRow);
+        } else if (o.Kind == Kind::Calculation && o.SubKind == CalculationSub::Calculator) {
+            ctx_.Host.EditCalculation(event.PickedRow);
+        }
+        return;
+    }
     if (!event.Mods.Alt || OnObject(event.PickedRow)) return;
     ctx_.View.viewPanX = ctx_.View.viewPanY = 0;
     ViewMoved();

@@ -32,6 +32,16 @@ TObjType Compacted(const TObjType& rows) {
     return kept;
 }
 
+// The working table as StorePage would store it, without the last `pending` rows.
+TObjType WorkingRows(const Document& document, int pending) {
+    const ObjectTable& table = document.Table;
+    const int last = std::max(table.LastRow - std::max(pending, 0), kFirstObjectRow - 1);
+    TObjType rows(table.Rows.begin(), table.Rows.begin() + last + 1);
+    rows[0].Kind = document.LayerMax;
+    rows[0].SubKind = table.CurrentLayer;
+    return rows;
+}
+
 int HighestNumber(const std::vector<PageSlot>& pages, int start) {
     for (const PageSlot& page : pages) start = std::max(start, page.Number);
     return start;
@@ -77,29 +87,45 @@ FileOutcome LoadDocument(Document& document, const std::string& path, const TmyO
         return Failure(MessageId::PageLimit, path,
                        std::to_string(content.Pages.size()) + " more pages");
     }
+    FileOutcome outcome;
     if (appendPages) {
         AppendPages(document, content);
+        outcome.Done = true;
+        outcome.Activation = ActivatePage(document);
     } else {
-        ReplacePages(document, content, defaults, path);
+        outcome = AdoptContent(document, std::move(content), path, defaults);
     }
+    outcome.Problems = std::move(read.Problems);
+    return outcome;
+}
+
+FileOutcome AdoptContent(Document& document, SgfContent content, const std::string& path,
+                         const TmyObject& defaults) {
+    ReplacePages(document, content, defaults, path);
     FileOutcome outcome;
     outcome.Done = true;
-    outcome.Problems = std::move(read.Problems);
     outcome.Activation = ActivatePage(document);
     return outcome;
 }
 
 SgfContent SavedContent(Document& document) {
-    CaptureSceneRow(document.Table);
+    SgfContent content = ContentSnapshot(document, 0);
     StorePage(document);
+    return content;
+}
+
+SgfContent ContentSnapshot(Document& document, int pendingRows) {
+    CaptureSceneRow(document.Table);
     SgfContent content;
     content.CurrentPage = document.CurrentPage;
     content.Spin = document.Spin;
-    for (const PageSlot& slot : document.Pages) {
+    for (int index = 0; index < int(document.Pages.size()); ++index) {
+        const PageSlot& slot = document.Pages[index];
         PageSlot page;
         page.Name = slot.Name;
         page.Number = slot.Number;
-        page.Rows = Compacted(slot.Rows);
+        page.Rows = Compacted(index == document.CurrentPage ? WorkingRows(document, pendingRows)
+                                                            : slot.Rows);
         content.Pages.push_back(std::move(page));
     }
     return content;

@@ -34,4 +34,14 @@ FileOutcome SaveDocument(Document& document, const std::string& path);
 // The pages as they would be saved: the working table stored, deleted rows removed.
 SgfContent SavedContent(Document& document);
 
+// The same pages without storing the working table, for a copy kept beside the document;
+// the last `pendingRows` rows of the working table (an object still being built) are left
+// out. Only the scene row is brought up to date, as a save does.
+SgfContent ContentSnapshot(Document& document, int pendingRows);
+
+// Replaces the document with pages read from elsewhere; the document takes `path` (empty
+// for a document never saved) as its own.
+FileOutcome AdoptContent(Document& document, SgfContent content, const std::string& path,
+                         const TmyObject& defaults);
+
 }  // namespace varn3d

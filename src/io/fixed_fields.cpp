@@ -54,7 +54,14 @@ std::string RightAlign(std::string text, size_t width) {
 
 std::string F9(float value) {
     const float clamped = std::isnan(value) ? 0 : std::clamp(value, -kF9Limit, kF9Limit);
-    return RightAlign(FormatDecimals(clamped, 4).substr(0, 9), 9);
+    // Cutting four decimals down to nine characters would drop a digit on every save of a
+    // large number (12345.509 reads as 12345.5088); rounding to fewer decimals keeps it.
+    std::string text;
+    for (int decimals = 4; decimals >= 0; --decimals) {
+        text = FormatDecimals(clamped, decimals);
+        if (text.size() <= 9) break;
+    }
+    return RightAlign(text, 9);
 }
 
 std::string I4(int value) {

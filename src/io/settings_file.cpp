@@ -201,6 +201,10 @@ void ReadKeyLine(SettingsReader& r) {
         if (LineKey(language.Key) == key) r.Settings.InterfaceLanguage = language.Value;
     }
     if (key == "Aero") r.Settings.RestoreDesktopEffects = true;
+    if (key == "AutoSv") {
+        if (const auto seconds = r.Number(7, 5, 1, kMaxAutosaveSeconds))
+            r.Settings.AutosaveSeconds = int(*seconds);
+    }
     ReadTextLine(r, d, key);
 }
 
@@ -259,6 +263,9 @@ void WriteDefaults(SgfOut& out, const AppSettings& settings) {
     for (int i = 20; i < 24; ++i) window += I4(d.Parents[i]);
     out.Line("Window" + window);
     if (settings.RestoreDesktopEffects) out.Line("Aero  ");
+    if (settings.AutosaveSeconds != kDefaultAutosaveSeconds) {
+        out.Line("AutoSv" + FixedField(settings.AutosaveSeconds, 5, 0));
+    }
 }
 
 }  // namespace

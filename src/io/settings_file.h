@@ -14,12 +14,15 @@
 namespace varn3d {
 
 inline constexpr int kRecentLimit = 10;
+inline constexpr int kDefaultAutosaveSeconds = 60;
+inline constexpr int kMaxAutosaveSeconds = 3600;
 
 struct AppSettings {
     std::vector<std::string> Recent;         // most recent first
     TmyObject Defaults = FactoryDefaults();  // the one record of the user's defaults
     Language InterfaceLanguage = Language::Simplified;
-    bool RestoreDesktopEffects = false;  // the hidden option kept on the "Aero" line
+    bool RestoreDesktopEffects = false;             // the hidden option kept on the "Aero" line
+    int AutosaveSeconds = kDefaultAutosaveSeconds;  // written only when changed
 };
 
 // "$XDG_CONFIG_HOME/varn3d/Varn3D.ini", else "$HOME/.config/varn3d/Varn3D.ini"; empty

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "document/colors.h"
@@ -50,7 +51,10 @@ void ReadTag(ObjectContext& c, std::string_view line, std::string_view) {
 
 void ReadTagPos(ObjectContext& c, std::string_view line, std::string_view) {
     for (size_t i = 0; i < 4; ++i) c.O.TagPos[i] = ReadF9(line, 7 + 9 * i);
-    c.O.TagColor = RoundToInt(ReadF9(line, 43), 0, 0xFFFFFF);
+    // The colour is written in full: the F9 limit would change every colour above it.
+    const std::optional<float> color = ParseNumber(Column(line, 43, 9));
+    if (!color) FailRead("no colour in columns 43..51");
+    c.O.TagColor = RoundToInt(*color, 0, 0xFFFFFF);
 }
 
 void ReadTagStyle(ObjectContext& c, std::string_view line, std::string_view) {
@@ -417,7 +421,8 @@ void ApplyFixups(ObjectContext& c) {
     if (o.Kind == Kind::Surface && o.SubKind == SurfaceSub::Revolution && o.Shape3 <= 0)
         o.Shape3 = kFullTurn;
     if (o.TagFont.empty()) o.TagFont = "Arial";
-    if (o.TagSize == 0) o.TagSize = 9;
+    // No font has a size below one point; a damaged size would also vanish on writing.
+    if (o.TagSize <= 0) o.TagSize = 9;
 }
 
 void DecodeStoredText(ObjectContext& c) {

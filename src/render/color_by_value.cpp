@@ -31,25 +31,6 @@ float GreyLevel(int mode, double v, double lo, double hi) {
 
 }  // namespace
 
-TColor HueRamp(double v, double range, float alpha) {
-    if (range == 0) return TColor{1, 0, 0, alpha};
-    const double s = range / 6, a = std::fabs(v), e = 6 * a / range;
-    double r, g, b;
-    if (a <= s)
-        r = 1, g = e, b = 0;
-    else if (a <= 2 * s)
-        r = 2 - e, g = 1, b = 0;
-    else if (a <= 3 * s)
-        r = 0, g = 1, b = e - 2;
-    else if (a <= 4 * s)
-        r = 0, g = 4 - e, b = 1;
-    else if (a <= 5 * s)
-        r = e - 4, g = 0, b = 1;
-    else
-        r = 1, g = 0, b = 6 - e;
-    return TColor{Clamp01(r), Clamp01(g), Clamp01(b), alpha};
-}
-
 std::optional<TColor> ColorByValue(const ObjectTable& table, int row) {
     const TmyObject& o = table[row];
     if (!IsValueRow(table, o.Parents[6])) return std::nullopt;

@@ -4,13 +4,10 @@
 
 #include <optional>
 
+#include "computed/hue_ramp.h"
 #include "document/object_table.h"
 
 namespace varn3d {
-
-// The hue ramp at value v over the range, alpha `alpha`: red, yellow, green, cyan,
-// blue, magenta and back. A range of 0 gives red.
-TColor HueRamp(double v, double range, float alpha);
 
 // The colour of `row` when its Parents[6] names a value object (a row above 10); the
 // alpha stays that of its Color. Nothing when the object takes no colour from values.

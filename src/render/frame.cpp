@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "computed/text_objects.h"
 #include "document/colors.h"
 #include "render/clip_planes.h"
 #include "render/draw_style.h"
@@ -15,6 +16,8 @@
 #include "render/labels.h"
 #include "render/list_context.h"
 #include "render/scene_renderer.h"
+#include "render/text_overlay.h"
+#include "render/value_labels.h"
 
 namespace varn3d {
 
@@ -563,10 +566,15 @@ void FramePainter::BoxSelect() {
     const double cx = (fs_.boxX1 + fs_.boxX2) / 2.0, cy = (fs_.boxY1 + fs_.boxY2) / 2.0;
     const double hw = std::abs(fs_.boxX2 - fs_.boxX1) / 2.0,
                  hh = std::abs(fs_.boxY2 - fs_.boxY1) / 2.0;
+    const ScreenRect band{int(cx - hw), int(cy - hh), int(2 * hw), int(2 * hh)};
     for (int row = kFirstObjectRow; row <= t_.LastRow; ++row) {
         TmyObject& o = t_[row];
-        if (o.DelTag != 0 || o.NoSel || o.Marked || o.Kind != Kind::Point || !LayerVisible(o))
-            continue;
+        if (o.DelTag != 0 || o.NoSel || o.Marked || !LayerVisible(o)) continue;
+        if (o.Kind == Kind::Text && !o.Undefined && TextShown(t_, row) && TextOverlaps(o, band)) {
+            o.Selected = true;
+            t_.CurrentRow = row;
+        }
+        if (o.Kind != Kind::Point) continue;
         const TPos& p = o.SlotPos[4];
         if (std::abs(p.x - cx) < hw && std::abs(p.y - cy) < hh) {
             o.Selected = true;
@@ -588,6 +596,19 @@ void FramePainter::OverlayPass() {
         glLineWidth(1);
         glColor4f(1, 0.5f, 0.5f, 0.3f);
         Rect(GL_LINE_LOOP, fs_.boxX1, y1, fs_.boxX2, y2);
+    }
+    if (!Selecting()) {
+        DrawTextObjects(t_, gl_, view_, layer_);
+        WindowSpace window(view_);
+        const ValueLabelScene scene{.Width = view_.Width,
+                                    .Height = view_.Height,
+                                    .Layer = layer_,
+                                    .ShowAll = view_.showAllLayers,
+                                    .BuildingRow = fs_.constructing ? t_.LastRow : 0,
+                                    .Lang = r_.language_,
+                                    .Background = t_[1].Links[0],
+                                    .Highlight = t_[1].ColorB};
+        DrawValueLabels(t_, gl_, scene);
     }
     glEnable(GL_DEPTH_TEST);
 }

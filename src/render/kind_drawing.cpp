@@ -15,12 +15,16 @@ KindDrawing DrawingFor(int kind) {
             return {&CompilePlaneLists, &EmitPlaneMain};
         case Kind::Solid:
             return {&CompileSolidLists, &EmitSolidMain};
+        case Kind::FunctionSurface:
+            return {&CompileFunctionSurfaceLists, &EmitFunctionSurfaceMain};
         case Kind::Locus:
         case Kind::IntersectionCurve:
         case Kind::FunctionCurve:
         case Kind::Path:
         case Kind::Conic:
             return {&CompileCurveLists, &EmitCurveMain};
+        case Kind::Text:
+            return {&CompileTextLists, nullptr};
         default:
             return {};
     }

@@ -13,26 +13,8 @@
 namespace varn3d {
 namespace {
 
-QColor ToQColor(int32_t packed) {
-    const TColor c = ColorFromInt(packed);
-    return QColor::fromRgbF(c.r, c.g, c.b);
-}
-
 // Label sizes are points at 96 pixels per inch.
 int PixelSize(double points) { return std::max(1, int(std::lround(points * 96.0 / 72.0))); }
-
-QFont LabelFont(const TmyObject& o, double scale) {
-    QFont font(QString::fromStdString(o.TagFont.empty() ? "Arial" : o.TagFont));
-    font.setPixelSize(PixelSize(std::trunc((o.TagSize > 0 ? o.TagSize : 9) * scale)));
-    const std::string& s = o.TagStyle;
-    auto on = [&](size_t i) { return i < s.size() && s[i] == '1'; };
-    font.setBold(on(0));
-    font.setItalic(on(1));
-    font.setUnderline(on(2));
-    font.setStrikeOut(on(3));
-    font.setStyleStrategy(QFont::NoAntialias);  // the colour key needs clean edges
-    return font;
-}
 
 std::string KeyOf(const TmyObject& o, int row, int32_t background) {
     const LabelText t = LabelTextOf(o, row);
@@ -43,20 +25,47 @@ std::string KeyOf(const TmyObject& o, int row, int32_t background) {
 
 }  // namespace
 
+QColor ToQColor(int32_t packed) {
+    const TColor c = ColorFromInt(packed);
+    return QColor::fromRgbF(c.r, c.g, c.b);
+}
+
+QFont LabelFont(const TmyObject& o, double scale, bool smooth) {
+    QFont font(QString::fromStdString(o.TagFont.empty() ? "Arial" : o.TagFont));
+    // Sizes come from files and the user: anything beyond a screenful is no font size.
+    const int points = std::clamp(o.TagSize > 0 ? o.TagSize : 9, 1, kLargestLabelPoints);
+    font.setPixelSize(PixelSize(std::trunc(points * scale)));
+    const std::string& s = o.TagStyle;
+    auto on = [&](size_t i) { return i < s.size() && s[i] == '1'; };
+    font.setBold(on(0));
+    font.setItalic(on(1));
+    font.setUnderline(on(2));
+    font.setStrikeOut(on(3));
+    // Unsmoothed edges keep the colour key clean; texts ask for smooth glyphs.
+    font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+    return font;
+}
+
 int32_t LabelColor(int32_t tagColor, int32_t background) {
     return tagColor == background ? tagColor ^ 0xFFFF : tagColor;
 }
 
 QImage RenderLabelImage(const TmyObject& object, int row, int32_t background) {
-    const LabelText text = LabelTextOf(object, row);
-    const QFont font = LabelFont(object, 1);
-    QFont scriptFont = LabelFont(object, 1);
+    return RenderScriptedImage(object, LabelTextOf(object, row), {}, background);
+}
+
+QImage RenderScriptedImage(const TmyObject& object, const LabelText& text, const std::string& tail,
+                           int32_t background) {
+    const QFont font = LabelFont(object, 1, false);
+    QFont scriptFont = LabelFont(object, 1, false);
     scriptFont.setPixelSize(PixelSize(std::trunc(0.7 * (object.TagSize > 0 ? object.TagSize : 9))));
     const QFontMetrics metrics(font), scriptMetrics(scriptFont);
     const QString name = QString::fromStdString(text.Name);
     const QString script = QString::fromStdString(text.Script);
+    const QString after = QString::fromStdString(tail);
     const int nameWidth = metrics.horizontalAdvance(name);
-    const int width = nameWidth + scriptMetrics.horizontalAdvance(script) + 4;
+    const int scriptWidth = scriptMetrics.horizontalAdvance(script);
+    const int width = nameWidth + scriptWidth + metrics.horizontalAdvance(after) + 4;
     const int height = std::max(1, int(std::trunc(1.1 * metrics.height())));
     QImage image(std::max(width, 1), height, QImage::Format_RGB888);
     image.fill(ToQColor(background));
@@ -69,6 +78,10 @@ QImage RenderLabelImage(const TmyObject& object, int row, int32_t background) {
         const int baseline =
             text.Superscript ? scriptMetrics.ascent() : height - scriptMetrics.descent();
         painter.drawText(nameWidth, baseline, script);
+    }
+    if (!after.isEmpty()) {
+        painter.setFont(font);
+        painter.drawText(nameWidth + scriptWidth, metrics.ascent(), after);
     }
     return image;
 }

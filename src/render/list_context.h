@@ -4,6 +4,7 @@
 
 #include "camera/view_state.h"
 #include "document/object_table.h"
+#include "render/pictures.h"
 #include "render/row_gl.h"
 
 namespace varn3d {
@@ -16,6 +17,7 @@ struct ListContext {
     GlObjects& Gl;
     const ViewState& View;
     bool Constructing = false;
+    const PictureSource* Pictures = nullptr;  // where pictures of texts are found
 
     const TColor& Highlight() const { return Table[1].ColorB; }
     float HighlightExtra() const { return Table[1].RuleZ.w; }
@@ -47,6 +49,8 @@ void CompileCircleLists(ListContext& c, int row);
 void CompilePlaneLists(ListContext& c, int row);
 void CompileCurveLists(ListContext& c, int row);
 void CompileSolidLists(ListContext& c, int row);
+void CompileTextLists(ListContext& c, int row);
+void CompileFunctionSurfaceLists(ListContext& c, int row);
 
 // The normal appearance of one row drawn at once (what its main list holds), for the
 // construction preview, which draws without compiling.
@@ -56,5 +60,6 @@ void EmitCircleMain(const ListContext& c, int row);
 void EmitPlaneMain(const ListContext& c, int row);
 void EmitCurveMain(const ListContext& c, int row);
 void EmitSolidMain(const ListContext& c, int row);
+void EmitFunctionSurfaceMain(const ListContext& c, int row);
 
 }  // namespace varn3d

@@ -9,17 +9,20 @@
 namespace varn3d {
 
 OffscreenImage RenderOffscreen(ObjectTable& table, const KindRoutines* routines, int width,
-                               int height) {
+                               int height, const PictureSource& pictures, Language language) {
     std::string error;
     const auto context = HeadlessContext::Create(width, height, error);
     if (!context) return {QImage(), error};
     SceneRenderer renderer(table);
+    renderer.SetPictureSource(pictures);
+    renderer.SetLanguage(language);
     renderer.InitGL();
     renderer.Resize(width, height);
     renderer.ApplySceneSettings();
     renderer.RebuildSceneLists(routines);
     if (routines != nullptr && table.LastRow >= kFirstObjectRow) {
         ComputeContext compute{table, *routines, &renderer};
+        compute.Generations = &renderer;
         RecomputePage(compute);
     } else {
         renderer.CompileObjectRows();

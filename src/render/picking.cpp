@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "computed/text_objects.h"
 #include "render/gl.h"
 #include "render/gl_setup.h"
 #include "render/scene_renderer.h"
+#include "render/value_labels.h"
 
 namespace varn3d {
 namespace {
@@ -82,6 +84,14 @@ PickResult SceneRenderer::PickAt(int x, int y) {
     }
     LoadProjection(view_);
     const HitChoice choice = ChooseHit(table_, HitNames(buffer, std::max(records, 0)));
+    if (choice.Row >= 1) return PickResult{choice.Row, choice.Rows};
+    // Value labels, texts and pictures are no part of the selection frame: their drawn
+    // rectangles count.
+    const int layer = std::clamp(table_.CurrentLayer, 0, kLayerCount - 1);
+    const int value = ValueLabelAt(table_, layer, view_.showAllLayers, x, y);
+    if (value > 0) return PickResult{value, {value}};
+    const int text = TextAt(table_, table_.CurrentLayer, view_.showAllLayers, x, y);
+    if (text >= 0) return PickResult{text, {text}};
     return PickResult{choice.Row, choice.Rows};
 }
 

@@ -11,6 +11,13 @@
 
 namespace varn3d {
 
+// Where pictures named by file are looked for, and who hears that one cannot be read
+// (nobody when null).
+struct PictureSource {
+    std::string Folder;
+    Messenger* Messages = nullptr;
+};
+
 // The record field naming a row's picture file: Strs[3] for function surfaces, else Strs[0].
 std::string& PictureFileName(TmyObject& object);
 

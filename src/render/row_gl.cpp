@@ -92,6 +92,7 @@ void GlObjects::DeleteTextures(int row) {
     DeleteTexture(gl.ImageTex);
     DeleteTexture(gl.TagTex);
     gl.LabelKey.clear();
+    gl.ImageKey.clear();
 }
 
 void GlObjects::DeleteRow(int row) {

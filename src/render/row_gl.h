@@ -22,6 +22,7 @@ struct RowGl {
     GLuint ImageTex = 0, TagTex = 0;
     float ImageTexS = 0, ImageTexT = 0;
     std::string LabelKey;  // what TagTex shows; a change means the label is drawn again
+    std::string ImageKey;  // what ImageTex shows, for texts and pictures
 };
 
 class GlObjects {

@@ -56,7 +56,7 @@ void SceneRenderer::CompileRow(int row) {
     const auto compile = DrawingFor(o.Kind).CompileLists;
     if (compile == nullptr) return;
     ApplyColorByValue(table_, row);
-    ListContext c{table_, gl_, view_, frame_.constructing};
+    ListContext c{table_, gl_, view_, frame_.constructing, &pictures_};
     compile(c, row);
 }
 
@@ -65,6 +65,20 @@ void SceneRenderer::CompileObjectRows() {
 }
 
 void SceneRenderer::RowRecomputed(int row, bool /*listsOnly*/) { CompileRow(row); }
+
+void SceneRenderer::BeginGenerations(int iteration) {
+    gl_.EnsureRows(table_.Capacity());
+    glNewList(gl_.Ensure(iteration, ListSlot::Main), GL_COMPILE);
+}
+
+void SceneRenderer::DrawGenerationRow(int, int row) {
+    const auto emit = DrawingFor(table_[row].Kind).EmitMain;
+    if (emit == nullptr) return;
+    const ListContext c{table_, gl_, view_, frame_.constructing};
+    emit(c, row);
+}
+
+void SceneRenderer::EndGenerations(int) { glEndList(); }
 
 void SceneRenderer::Resize(int width, int height) {
     SetViewportSize(view_, width, height);

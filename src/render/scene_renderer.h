@@ -5,14 +5,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "camera/view_state.h"
+#include "document/language.h"
 #include "document/object_table.h"
 #include "document/scene_switches.h"
 #include "geometry/compute_context.h"
 #include "render/bitmap_font.h"
 #include "render/frame_state.h"
+#include "render/pictures.h"
 #include "render/row_gl.h"
 
 namespace varn3d {
@@ -22,7 +25,7 @@ struct PickResult {
     std::vector<int> Hits;  // the candidate rows in hit order
 };
 
-class SceneRenderer : public RecomputeListener {
+class SceneRenderer : public RecomputeListener, public GenerationSink {
   public:
     explicit SceneRenderer(ObjectTable& table);
     SceneRenderer(const SceneRenderer&) = delete;
@@ -40,6 +43,10 @@ class SceneRenderer : public RecomputeListener {
     GlObjects& Gl() { return gl_; }
     const BitmapFont& Font() const { return font_; }
 
+    // Where the pictures of image objects named by file are found, and who hears of one
+    // that cannot be read.
+    void SetPictureSource(PictureSource source) { pictures_ = std::move(source); }
+
     // Camera, background and scene rows from the scene-settings row.
     void ApplySceneSettings();
 
@@ -51,6 +58,10 @@ class SceneRenderer : public RecomputeListener {
     void CompileRow(int row);
     void CompileObjectRows();
     void RowRecomputed(int row, bool listsOnly) override;
+    // An iteration's generations go into its main list, drawn by each row's emitter.
+    void BeginGenerations(int iteration) override;
+    void DrawGenerationRow(int iteration, int row) override;
+    void EndGenerations(int iteration) override;
 
     void Resize(int width, int height);
     // Reloads projection and viewport.
@@ -65,6 +76,9 @@ class SceneRenderer : public RecomputeListener {
     void SetClock(std::function<int64_t()> clock) { clock_ = std::move(clock); }
     int Fps() const { return fps_.Fps(); }
 
+    // The interface language of the texts the scene shows (value labels).
+    void SetLanguage(Language language) { language_ = language; }
+
   private:
     friend class FramePainter;
 
@@ -74,7 +88,9 @@ class SceneRenderer : public RecomputeListener {
     FrameState frame_;
     BitmapFont font_;
     FpsCounter fps_;
+    PictureSource pictures_;
     std::function<int64_t()> clock_;
+    Language language_ = Language::Simplified;
 };
 
 }  // namespace varn3d

@@ -23,13 +23,36 @@ int HexDigit(char c) {
     return -1;
 }
 
-QByteArray FormatOf(const std::string& type) {
-    static const std::pair<const char*, const char*> kFormats[] = {
-        {".BMP", "bmp"}, {".JPG", "jpeg"}, {".GIF", "gif"}, {".PNG", "png"}};
-    for (const auto& [text, format] : kFormats) {
-        if (type == text) return format;
+struct PictureFormat {
+    const char* Type;
+    const char* Format;
+    std::string_view Signature;  // the first bytes of every such file
+};
+
+constexpr PictureFormat kFormats[] = {{".BMP", "bmp", "BM"},
+                                      {".JPG", "jpeg", "\xFF\xD8"},
+                                      {".GIF", "gif", "GIF8"},
+                                      {".PNG", "png", "\x89PNG\r\n\x1A\n"}};
+
+const PictureFormat* FormatEntry(const std::string& type) {
+    for (const PictureFormat& f : kFormats) {
+        if (type == f.Type) return &f;
     }
-    return {};
+    return nullptr;
+}
+
+QByteArray FormatOf(const std::string& type) {
+    const PictureFormat* f = FormatEntry(type);
+    return f != nullptr ? QByteArray(f->Format) : QByteArray();
+}
+
+// Data that does not even start like its type is refused before a decoder sees it (some
+// decoders complain on the process's error output).
+bool StartsLike(const std::vector<uint8_t>& bytes, const std::string& type) {
+    const PictureFormat* f = FormatEntry(type);
+    return f != nullptr && bytes.size() >= f->Signature.size() &&
+           std::equal(f->Signature.begin(), f->Signature.end(), bytes.begin(),
+                      [](char a, uint8_t b) { return uint8_t(a) == b; });
 }
 
 }  // namespace
@@ -73,6 +96,7 @@ std::optional<std::vector<uint8_t>> HexDecode(std::string_view hex) {
 DecodedPicture DecodePicture(const std::vector<uint8_t>& bytes, std::string_view typeText) {
     const std::optional<std::string> type = PictureType(typeText);
     if (!type) return {QImage(), PictureError::UnknownType};
+    if (!StartsLike(bytes, *type)) return {QImage(), PictureError::Unreadable};
     QByteArray data(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

@@ -380,7 +380,7 @@ const CaptionEntry* FindCaption(std::string_view component, CaptionProperty prop
 TEST(CaptionTable, HoldsEveryCaptionHintAndItem) {
     int counts[3] = {};
     for (const CaptionEntry& entry : CaptionTable()) ++counts[static_cast<int>(entry.Property)];
-    EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Caption)], 326);
+    EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Caption)], 335);
     // 84, and the help texts of New, Open, Save, Undo and Redo.
     EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Hint)], 89);
     EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Item)], 10);

@@ -247,8 +247,9 @@ TEST(Inversion, OfALineOrACircleElsewhereIsACircle) {
     EXPECT_NEAR(doc.table.RowVerts[ofThrough][20].x, 2, 1e-4);
 }
 
-TEST(ComputeCircle, LeavesTransformedImagesUndefined) {
-    for (const int subKind : {7, 8, 9, 10, 11, 12, 14, 20}) {
+// A custom image of this kind is a locus or a surface; three-view copies are drawn apart.
+TEST(ComputeCircle, LeavesCustomAndThreeViewImagesUndefined) {
+    for (const int subKind : {14, 20}) {
         Construction doc;
         const int source = doc.Circle(doc.Point(0, 0, 0), doc.Point(0, 0, 1), 1);
         const int image = doc.Add(3, subKind, {source});

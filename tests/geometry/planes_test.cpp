@@ -267,8 +267,9 @@ TEST(CoordinatePlanes, SpanTheAxesWithTheirNormalsAlongTheThird) {
     }
 }
 
-TEST(ComputePlane, LeavesTransformedImagesUndefined) {
-    for (const int subKind : {7, 8, 9, 10, 11, 12, 14, 20}) {
+// A custom image of this kind is a locus or a surface; three-view copies are drawn apart.
+TEST(ComputePlane, LeavesCustomAndThreeViewImagesUndefined) {
+    for (const int subKind : {14, 20}) {
         Construction doc;
         const int source =
             doc.Add(4, 1, {doc.Point(0, 0, 0), doc.Point(1, 0, 0), doc.Point(0, 1, 0)});

@@ -175,6 +175,7 @@ TEST(BoundPoint, OnAnIterationTakesAVertexWithinTheList) {
     for (const Case& c : cases) {
         Construction doc;
         const int iteration = doc.Add(13, 1);
+        doc[iteration].ObjShow.fill(false);  // hidden: not recomputed, its points kept
         doc.table.RowVerts[iteration] = {MakeVec(0, 0, 0), MakeVec(1, 0, 0), MakeVec(2, 0, 0)};
         const int p = doc.Add(1, 2, {0, iteration});
         doc[p].Size = c.size;
@@ -532,8 +533,9 @@ TEST(ComputePoint, IsUndefinedWhenAParentIsUndefinedMissingOrOutOfPlace) {
     }
 }
 
-TEST(ComputePoint, LeavesTransformedImagesUndefined) {
-    for (const int subKind : {7, 8, 9, 10, 11, 12, 14, 15, 20}) {
+// No mirror, no chain, no radius of inversion, and three-view copies drawn apart.
+TEST(ComputePoint, LeavesImagesWithoutTheirDefinitionUndefined) {
+    for (const int subKind : {8, 14, 15, 20}) {
         Construction doc;
         const int p = doc.Add(1, subKind, {doc.Point(1, 0, 0)});
         doc.Recompute();

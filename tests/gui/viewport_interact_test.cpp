@@ -5,13 +5,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -28,13 +31,18 @@
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
+#include "app/slider_widget.h"
 #include "app/viewport_input.h"
+#include "computed/parameters.h"
 #include "document/history.h"
+#include "document/kinds.h"
+#include "geometry/numeric.h"
+#include "geometry/recompute.h"
 #include "geometry/vectors.h"
 #include "interact/tool_commands.h"
-#include "document/kinds.h"
 #include "render/gl_setup.h"
 #include "render/projection.h"
+#include "support/table_fixture.h"
 
 namespace varn3d {
 namespace {
@@ -677,6 +685,233 @@ TEST_F(InteractWindow, PointsOnCirclesLandUnderTheClickAndFollowTheDrag) {
             EXPECT_LE((Mouse(point.Pos) - to).manhattanLength(), 8);
         }
     }
+}
+
+// Answers the text editor once it opens: the text typed into its memo, then OK.
+class AnswerTextEditor {
+  public:
+    explicit AnswerTextEditor(const QString& text) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this, text] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal->objectName() != "tabText") return;
+            modal->findChild<QPlainTextEdit*>("memText")->setPlainText(text);
+            auto* ok = modal->findChild<QPushButton*>("butOK");
+            Enabled = ok->isEnabled();
+            ok->click();
+            timer_.stop();
+        });
+        timer_.start();
+    }
+    bool Enabled = false;
+
+  private:
+    QTimer timer_;
+};
+
+int RedPixels(const QImage& shot, QRect area) {
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+        }
+    }
+    return red;
+}
+
+// A text placed with the text tool and its editor, dragged by the mouse, and undone.
+TEST_F(InteractWindow, TextToolPlacesATextThatDragsAndUndoes) {
+    const QPoint at(60, 70);  // away from the axes
+    const qreal ratio = view_->devicePixelRatioF();
+    AnswerTextEditor editor("Hello\nWorld");
+    window_->Action("butTxt")->trigger();
+    Click(at);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !input_->Controller().Tools().State().constructing; }, 5000));
+    EXPECT_TRUE(editor.Enabled);
+    ASSERT_EQ(Table().LastRow, 11);
+    const TmyObject& text = Table()[11];
+    EXPECT_EQ(text.Kind, Kind::Text);
+    EXPECT_EQ(text.Strs[2], "Hello\r\nWorld");
+    EXPECT_EQ(text.Strs[1], "0 72101108108111 13 10 87111114108100");
+    EXPECT_EQ(text.Pos.x, std::lround(at.x() * ratio));
+    EXPECT_EQ(text.Pos.y, std::lround(at.y() * ratio));
+    EXPECT_EQ(window_->Doc().History.HistTop, 1);
+
+    view_->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text.TagPixH > 0; }, 5000));
+    // Two lines of red text below and right of the click.
+    const QRect drawn(at, QSize(int(text.TagPixW / ratio), int(text.TagPixH / ratio)));
+    EXPECT_GT(RedPixels(view_->grabFramebuffer(), drawn), 30);
+    EXPECT_GT(text.TagPixH, 2 * 14);
+
+    DragFrom(at + QPoint(4, 6), QPoint(80, 60));
+    EXPECT_EQ(text.Pos.x, std::lround(at.x() * ratio) + std::lround(80 * ratio));
+    EXPECT_EQ(text.Pos.y, std::lround(at.y() * ratio) + std::lround(60 * ratio));
+    EXPECT_EQ(window_->Doc().History.HistTop, 2);
+    view_->update();
+    QTest::qWait(50);
+    const QImage moved = view_->grabFramebuffer();
+    EXPECT_EQ(RedPixels(moved, drawn), 0);
+    EXPECT_GT(RedPixels(moved, drawn.translated(80, 60)), 30);
+
+    Undo();
+    EXPECT_EQ(Table()[11].Pos.x, std::lround(at.x() * ratio));
+    EXPECT_EQ(Table()[11].Pos.y, std::lround(at.y() * ratio));
+    Undo();
+    EXPECT_FALSE(Table()[11].Alive());
+// A parameter slider drives a rotation's angle: dragging the thumb turns the image at
+// once, and Undo turns it back.
+TEST_F(InteractWindow, ASliderDrivesARotationAndUndoTurnsItBack) {
+    ObjectTable& t = Table();
+    const int parameter = testing::AddObject(t, Kind::Calculation, CalculationSub::Parameter);
+    TmyObject& p = t[parameter];
+    p.Size = 0;
+    p.RuleY = TPos{0, 0, 180, 0, 0};
+    p.TraceLen = 180;
+    p.Style = 0;
+    p.Trace = true;
+    p.Pos = TPos{40, 40, 0, 0, 0};
+    const int source = testing::AddObject(t, Kind::Point, PointSub::Free);
+    t[source].Pos = TPos{2, 0, 0, 0, 0};
+    const int image =
+        testing::AddObject(t, Kind::Point, SubKind::Rotation, {source, 4, 0, parameter});
+    t[image].Degree = true;
+    input_->RunCommand([](InteractContext& c, Selection&) { RecomputePage(c.Compute); });
+    EXPECT_NEAR(t[image].Pos.x, 2, 1e-5);
+
+    auto* slider = window_->findChild<SliderWidget*>(QString("sliderPara%1").arg(parameter));
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(slider->isVisible());
+    const int thumb = ThumbPosition(t[parameter], 0);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(thumb, 4));
+    for (int dx = 10; dx <= 90; dx += 10) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(thumb + dx, 4),
+                         QPointF(slider->mapToGlobal(QPoint(thumb + dx, 4))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(thumb + 90, 4));
+    EXPECT_FLOAT_EQ(t[parameter].Size, 90);
+    EXPECT_NEAR(t[image].Pos.x, 0, 1e-4);
+    EXPECT_NEAR(t[image].Pos.y, 2, 1e-4);
+
+    Undo();
+    EXPECT_FLOAT_EQ(t[parameter].Size, 0);
+    EXPECT_NEAR(t[image].Pos.x, 2, 1e-4);
+    EXPECT_NEAR(t[image].Pos.y, 0, 1e-4);
+// Two free points and the distance between them, measured with the tool; the rows of the
+// points and of the distance.
+struct Measured {
+    int A = 0, B = 0, Distance = 0;
+};
+
+class ValueWindow : public InteractWindow {
+  protected:
+    Measured MeasureDistance() {
+        const QPoint c = Centre();
+        window_->Action("men11")->trigger();
+        Click(c + QPoint(-120, -50));
+        Click(c + QPoint(120, -50));
+        Escape();
+        Measured m{Table().LastRow - 1, Table().LastRow, Table().LastRow + 1};
+        window_->Action("menSize05")->trigger();
+        Click(Mouse(Table()[m.A].Pos));
+        Click(Mouse(Table()[m.B].Pos));
+        Escape();
+        Redraw();
+        return m;
+    }
+    void Redraw() {
+        view_->update();
+        QTest::qWait(50);
+    }
+    // The text of the value label as last drawn.
+    std::string DrawnLabel(int row) { return view_->Renderer().Gl()[row].LabelKey; }
+    QPoint LabelSpot(int row) {
+        const TmyObject& o = Table()[row];
+        const qreal ratio = view_->devicePixelRatioF();
+        return QPoint(int((o.TagScreenX + 5) / ratio), int((o.TagScreenY + 5) / ratio));
+    }
+};
+
+TEST_F(ValueWindow, AMeasuredDistanceFollowsADraggedPointAndItsLabelMoves) {
+    const Measured m = MeasureDistance();
+    ASSERT_EQ(Table().LastRow, m.Distance);
+    const TmyObject& d = Table()[m.Distance];
+    ASSERT_EQ(d.Kind, Kind::Calculation);
+    ASSERT_EQ(d.SubKind, CalculationSub::Distance);
+    EXPECT_EQ(d.Parents[0], m.A);
+    EXPECT_EQ(d.Parents[1], m.B);
+    EXPECT_NEAR(d.Size, VecDist(Table()[m.A].Pos, Table()[m.B].Pos), 1e-5);
+    ASSERT_GT(d.TagPixW, 0) << "the label is drawn";
+    const std::string before = DrawnLabel(m.Distance);
+    EXPECT_NE(before.find(" = " + FloatText(d.Size, d.Style)), std::string::npos) << before;
+
+    // Drag the second point up: the value and the drawn label follow.
+    const float oldValue = d.Size;
+    DragFrom(Mouse(Table()[m.B].Pos), QPoint(0, -90));
+    Redraw();
+    EXPECT_GT(d.Size, oldValue + 0.5);
+    EXPECT_NEAR(d.Size, VecDist(Table()[m.A].Pos, Table()[m.B].Pos), 1e-5);
+    EXPECT_NE(DrawnLabel(m.Distance), before);
+    EXPECT_NE(DrawnLabel(m.Distance).find(" = " + FloatText(d.Size, d.Style)), std::string::npos);
+
+    // The label itself moves with the mouse, and back with one undo.
+    const TPos place = d.Pos;
+    DragFrom(LabelSpot(m.Distance), QPoint(40, 30));
+    const qreal ratio = view_->devicePixelRatioF();
+    EXPECT_NEAR(d.Pos.x, place.x + 40 * ratio, 1);
+    EXPECT_NEAR(d.Pos.y, place.y + 30 * ratio, 1);
+    Undo();
+    EXPECT_EQ(Table()[m.Distance].Pos.x, place.x);
+    EXPECT_EQ(Table()[m.Distance].Pos.y, place.y);
+}
+
+TEST_F(ValueWindow, ACalculationIsBuiltThroughTheDialog) {
+    const Measured m = MeasureDistance();
+    const std::string name = Table()[m.Distance].Tag;
+    window_->Action("men111")->trigger();
+    auto* formula = window_->findChild<QLineEdit*>("memExpr");
+    ASSERT_NE(formula, nullptr);
+    auto* ok = window_->findChild<QPushButton*>("butOK");
+    auto* result = window_->findChild<QLabel*>("pnlResult");
+    auto* message = window_->findChild<QLabel*>("labMessage");
+    EXPECT_FALSE(ok->isEnabled());
+
+    // The object menu names the distance; the keypad adds the rest.
+    auto* objects = window_->findChild<QMenu*>("popObj");
+    ASSERT_NE(objects, nullptr);
+    ASSERT_FALSE(objects->actions().isEmpty());
+    objects->actions().back()->trigger();
+    EXPECT_EQ(formula->text().toStdString(), name);
+    QTest::mouseClick(window_->findChild<QPushButton*>("butCalc13"), Qt::LeftButton);  // *
+    QTest::mouseClick(window_->findChild<QPushButton*>("butCalc12"), Qt::LeftButton);  // -
+    EXPECT_FALSE(ok->isEnabled()) << "a formula ending in an operator does not compile";
+    EXPECT_FALSE(message->text().isEmpty());
+    EXPECT_EQ(result->text(), "?");
+    QTest::mouseClick(window_->findChild<QPushButton*>("butCalc99"), Qt::LeftButton);  // delete
+    QTest::mouseClick(window_->findChild<QPushButton*>("butCalc2"), Qt::LeftButton);
+    EXPECT_EQ(formula->text().toStdString(), name + "*2");
+    ASSERT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(message->text().isEmpty());
+    const float distance = Table()[m.Distance].Size;
+    QTest::mouseClick(ok, Qt::LeftButton);
+
+    const int row = m.Distance + 1;
+    ASSERT_EQ(Table().LastRow, row);
+    const TmyObject& calc = Table()[row];
+    EXPECT_EQ(calc.Kind, Kind::Calculation);
+    EXPECT_EQ(calc.SubKind, CalculationSub::Calculator);
+    EXPECT_EQ(calc.Strs[0], name + "*2");
+    EXPECT_EQ(calc.Strs[1], "a*2");
+    EXPECT_EQ(calc.Parents[0], m.Distance);
+    EXPECT_NEAR(calc.Size, 2 * distance, 1e-4);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window_->findChild<QLineEdit*>("memExpr") == nullptr; }, 2000));
+    Undo();
+    EXPECT_FALSE(Table()[row].Alive() && row <= Table().LastRow);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "document/history.h"
 #include "computed/kind_routines.h"
+#include "document/history.h"
 #include "geometry/recompute.h"
 #include "interact/viewport_controller.h"
 #include "support/table_fixture.h"
@@ -55,6 +55,8 @@ class RecordingHost : public InteractHost {
     void RowsRemoved(int first, int last) override { Removed.push_back({first, last}); }
     void ToolReleased() override { ++Releases; }
     void SceneRowsChanged() override { ++SceneChanges; }
+    void EditText(int row) override { TextEditors.push_back(row); }
+    void EditCalculation(int row) override { EditedCalculations.push_back(row); }
 
     std::vector<std::string> Hints;
     bool HintShown = true;
@@ -62,6 +64,8 @@ class RecordingHost : public InteractHost {
     std::vector<std::pair<int, int>> Removed;
     int Releases = 0;
     int SceneChanges = 0;
+    std::vector<int> TextEditors;  // the rows whose text editor was asked for
+    std::vector<int> EditedCalculations;
 };
 
 template <class Services = TopView>

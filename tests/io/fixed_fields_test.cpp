@@ -15,9 +15,12 @@ TEST(FixedFields, F9KeepsNineCharacters) {
         float value;
         const char* text;
     } cases[] = {
-        {12345.5f, "12345.500"},  // four decimals cut to nine characters
-        {1.0e8f, "9999999.0"},    // clamped first
-        {-1.0e8f, "-9999999."},
+        {12345.5f, "12345.500"},  // as many decimals as fit in nine characters
+        {12345.5098f, "12345.510"},
+        {-1234.5678f, "-1234.568"},
+        {99999.99996f, "100000.00"},
+        {1.0e8f, "9999999.0"},  // clamped first
+        {-1.0e8f, " -9999999"},
         {-0.25f, "  -0.2500"},
         {0, "   0.0000"},
         {-0.00001f, "   0.0000"},  // no "-0.0000"
@@ -102,9 +105,11 @@ TEST(FixedFields, NumbersParseLocaleFree) {
     EXPECT_EQ(ParseInteger("99999999999"), std::nullopt);
 }
 
+// A number written, read and written again keeps its text: saving twice changes nothing.
 TEST(FixedFields, WrittenNumbersReadBackToTheSameText) {
     for (const float v :
-         {0.1f, 8.4f, 2.2f, 1234.5678f, 2048.0001f, -123456.7f, 6.2831998f, 1e-7f}) {
+         {0.1f, 8.4f, 2.2f, 1234.5678f, 2048.0001f, -123456.7f, 6.2831998f, 1e-7f, 12345.509f,
+          12345.5078f, -1234.5678f, 1234567.8f}) {
         const std::string once = F9(v);
         EXPECT_EQ(F9(*ParseNumber(once)), once) << v;
     }

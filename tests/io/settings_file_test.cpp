@@ -131,6 +131,44 @@ TEST(SettingsFile, ValuesOutsideTheirFieldKeepTheDefaults) {
     EXPECT_EQ(settings.Defaults.RuleZ.y, 0.5f);
 }
 
+// The autosave interval is written only when the user changed it; a value outside one
+// second to an hour keeps the default.
+TEST(SettingsFile, AutosaveInterval) {
+    const fs::path folder = Folder("autosave");
+    const struct {
+        const char* Name;
+        int Seconds;
+        bool Written;
+    } written[] = {{"default", 60, false}, {"changed", 300, true}};
+    for (const auto& c : written) {
+        AppSettings settings;
+        settings.AutosaveSeconds = c.Seconds;
+        const fs::path path = folder / (std::string(c.Name) + ".ini");
+        ASSERT_EQ(WriteSettings(path.string(), settings), std::nullopt);
+        std::ifstream file(path, std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(file), {});
+        EXPECT_EQ(text.find("AutoSv  300\r\n") != std::string::npos, c.Written) << c.Name;
+        AppSettings read;
+        EXPECT_TRUE(ReadSettings(path.string(), read).empty()) << c.Name;
+        EXPECT_EQ(read.AutosaveSeconds, c.Seconds) << c.Name;
+    }
+    const struct {
+        const char* Line;
+        int Expected;
+        size_t Problems;
+    } read[] = {{"AutoSv    5", 5, 0},
+                {"AutoSv    0", 60, 1},
+                {"AutoSv 9999", 60, 1},
+                {"AutoSv  abc", 60, 1}};
+    for (const auto& c : read) {
+        const fs::path path = folder / "hand.ini";
+        WriteText(path, std::string("End\r\n") + c.Line + "\r\nFinish\r\n");
+        AppSettings settings;
+        EXPECT_EQ(ReadSettings(path.string(), settings).size(), c.Problems) << c.Line;
+        EXPECT_EQ(settings.AutosaveSeconds, c.Expected) << c.Line;
+    }
+}
+
 TEST(SettingsFile, WideValuesNeverPushTheNextField) {
     const fs::path path = Folder("widewrite") / "Varn3D.ini";
     AppSettings settings;

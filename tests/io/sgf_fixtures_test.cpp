@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "computed/kind_routines.h"
 #include "document/colors.h"
 #include "document/members.h"
+#include "geometry/recompute.h"
 #include "io/fixture_support.h"
 #include "io/record_text.h"
 #include "support/scratch_folder.h"
@@ -147,6 +149,42 @@ TEST(SgfFixtures, TextsCalculationsAndLinks) {
     EXPECT_FALSE(t[14].Trace);
 }
 
+// Every value object as computed: its formula as typed and in letters, its value and
+// faults, and its saved place on the screen.
+std::vector<std::string> ComputedValues(Document& d) {
+    ComputeContext compute{d.Table, StandardKindRoutines()};
+    RecomputePage(compute);
+    std::vector<std::string> values;
+    for (int row = kFirstObjectRow; row <= d.Table.LastRow; ++row) {
+        const TmyObject& o = d.Table[row];
+        if (o.Kind != Kind::Calculation) continue;
+        values.push_back(o.Tag + " [" + o.Strs[0] + "] [" + o.Strs[1] + "] " +
+                         std::to_string(o.Size) + (o.Undefined ? " undefined" : "") +
+                         (o.Return ? " infinite" : "") + (o.Shadow ? " domain" : "") + " at " +
+                         std::to_string(o.Pos.x) + ", " + std::to_string(o.Pos.y));
+    }
+    return values;
+}
+
+TEST(SgfFixtures, CalculationsKeepTheirFormulasAndValuesThroughASave) {
+    const std::string path = varn3d::testing::ScratchFolder() + "/calculations.sgf";
+    Document original = LoadFixture(FixturePath("calculations.sgf"));
+    const std::vector<std::string> before = ComputedValues(original);
+    const std::vector<std::string> expected = {
+        "d [] [] 5.000000 at 40.000000, 100.000000",
+        "ang [] [] 0.643501 at 40.000000, 130.000000",
+        "r [] [] 0.000000 undefined infinite at 40.000000, 160.000000",
+        "c_1 [d*2e-3+1] [a*2e-3+1] 1.010000 at 40.000000, 190.000000",
+        "c2 [sqrt(-d)] [sqrt(-a)] 0.000000 undefined domain at 40.000000, 220.000000",
+        "c3 [d/ang] [a/b] 7.769994 at 40.000000, 250.000000",
+        "big [d^2] [a^2] 25.000000 at 900.000000, -40.000000"};
+    EXPECT_EQ(before, expected);
+    ASSERT_TRUE(SaveDocument(original, path).Done);
+    Document again = LoadFixture(path);
+    EXPECT_EQ(ComputedValues(again), before);
+    std::remove(path.c_str());
+}
+
 TEST(SgfFixtures, PicturesAndPictureNames) {
     Document d = LoadFixture(FixturePath("pictures.sgf"));
     const ObjectTable& t = d.Table;
@@ -272,10 +310,33 @@ TEST_P(SgfRoundTrip, LoadSaveLoadKeepsTheTablesAndSavingAgainTheBytes) {
     std::remove(second.c_str());
 }
 
+// Texts with their conditions and anchors, and pictures with and without their colour key,
+// are written back exactly as they were read.
+TEST(SgfFixtures, TextsAndPicturesSaveByteForByte) {
+    for (const char* name : {"text_lines.sgf", "picture_key.sgf"}) {
+        const std::string saved = varn3d::testing::ScratchFolder() + "/" + name;
+        Document d = LoadFixture(FixturePath(name));
+        ASSERT_TRUE(SaveDocument(d, saved).Done) << name;
+        EXPECT_EQ(Bytes(saved), Bytes(FixturePath(name))) << name;
+        std::remove(saved.c_str());
+    }
+    Document d = LoadFixture(FixturePath("text_lines.sgf"));
+    const ObjectTable& t = d.Table;
+    EXPECT_EQ(t[15].Strs[2], "AB\r\nCD\r\nEF");
+    EXPECT_EQ(t[15].Style, 6);
+    EXPECT_EQ(t[16].Parents[10], 11);
+    EXPECT_EQ(t[16].RuleY.y, 8);
+    EXPECT_EQ(t[17].Parents[1], 12);
+    EXPECT_EQ(t[17].Parents[2], 13);
+    EXPECT_TRUE(t[18].Shadow);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, SgfRoundTrip,
                          ::testing::Values("three_objects.sgf", "two_pages.sgf", "old_2810.sgf",
                                            "old_245.sgf", "texts.sgf", "pictures.sgf",
-                                           "parameter.sgf", "members.sgf", "solids.sgf"));
+                                           "parameter.sgf", "members.sgf", "solids.sgf",
+                                           "text_lines.sgf", "picture_key.sgf",
+                                           "calculations.sgf", "functions.sgf"));
 
 }  // namespace
 }  // namespace varn3d

@@ -33,5 +33,16 @@ TEST(CliRender, DrawsWithoutADisplayAndSaysNothing) {
               "varn3d-cli: Can't open file /nonexistent/x.sgf (No such file or directory)\n");
 }
 
+// A picture whose embedded data is no picture is said once; the page is drawn without it.
+TEST(CliRender, UnreadablePictureIsSaidAndThePageStillDrawn) {
+    const std::string out = testing::ScratchFolder() + "/broken.png";
+    const CliResult r = RunCli({"render", std::string(VARN3D_FIXTURES) + "/picture_broken.sgf",
+                                "-o", out, "--size", "160x120"},
+                               testing::kNoDisplay);
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(r.Err, "varn3d-cli: The picture can not be read\n");
+    EXPECT_EQ(QImage(QString::fromStdString(out)).size(), QSize(160, 120));
+}
+
 }  // namespace
 }  // namespace varn3d

@@ -70,9 +70,14 @@ TEST(Textures, DecodeChecksTypeAndSizeFirst) {
         const char* Type;
         PictureError Error;
     };
+    const std::vector<uint8_t> jpeg = Encode(Solid(8, 4, Qt::red), "JPG");
     const std::vector<uint8_t> huge = HugeBitmap();
     const Case cases[] = {
         {png, ".PNG", PictureError::None},
+        {jpeg, ".JPG", PictureError::None},
+        {Encode(Solid(8, 4, Qt::red), "BMP"), ".BMP", PictureError::None},
+        {jpeg, ".PNG", PictureError::Unreadable},  // not even the start of a PNG
+        {{0x89, 'P', 'N'}, ".PNG", PictureError::Unreadable},
         {png, ".TIF", PictureError::UnknownType},
         {{1, 2, 3, 4, 5}, ".PNG", PictureError::Unreadable},
         {huge, ".BMP", PictureError::TooLarge},

@@ -1,0 +1,48 @@
+// Curve lengths: jumps longer than a curve's continuity limit are cut, so a sampled curve
+// that leaps across an asymptote neither draws the leap nor counts it.
+#include "geometry/polyline_lengths.h"
+
+#include "geometry/vectors.h"
+
+namespace varn3d {
+namespace {
+
+constexpr float kShortestJump = 0.1f;
+
+// Planes close their outline, paths chain their members, and custom images keep the
+// joins of their source: every segment of theirs is a real one.
+bool CutsJumps(const TmyObject& o) {
+    return o.Kind != Kind::Plane && o.Kind != Kind::Path && o.SubKind != SubKind::CustomTransform;
+}
+
+}  // namespace
+
+void ChordLengths(TPosType& v) {
+    double length = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i > 0) length += VecDist(v[i - 1], v[i]);
+        v[i].w = static_cast<float>(length);
+    }
+}
+
+void PolylineLengths(ObjectTable& table, int row) {
+    TmyObject& o = table[row];
+    TPosType& v = table.RowVerts[size_t(row)];
+    TLinkType& join = table.RowJoin[size_t(row)];
+    join.resize(v.size(), true);
+    if (o.Kind != Kind::Plane && !(o.Shape3 >= kShortestJump)) o.Shape3 = kShortestJump;
+    const bool cuts = CutsJumps(o);
+    if (o.Kind == Kind::FunctionCurve && o.Invert && !join.empty()) join.back() = true;
+    double length = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i > 0) {
+            const double d = VecDist(v[i - 1], v[i]);
+            const bool closing = i + 1 == v.size() && o.Kind == Kind::FunctionCurve && o.Invert;
+            if (cuts && join[i] && d > o.Shape3 && !closing) join[i] = false;
+            if (join[i] || o.Kind == Kind::Plane) length += d;
+        }
+        v[i].w = static_cast<float>(length);
+    }
+}
+
+}  // namespace varn3d

@@ -1,0 +1,18 @@
+// Cumulative lengths along polylines: the w of every vertex is the length from the first
+// vertex over joined segments, which lengths, bound values and labels read.
+#pragma once
+
+#include "document/object_table.h"
+
+namespace varn3d {
+
+// Every segment counts: the w of vertex i is the length of the chords up to it.
+void ChordLengths(TPosType& vertices);
+
+// The lengths of the curve at `row`: its Shape3 (the longest segment still counted as
+// continuous) is raised to 0.1; a joined segment longer than that becomes a break, except
+// on planes, paths and custom images, whose segments always count; breaks add no length.
+// A function curve with Invert is closed: its last vertex is joined.
+void PolylineLengths(ObjectTable& table, int row);
+
+}  // namespace varn3d

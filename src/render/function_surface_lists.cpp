@@ -1,0 +1,106 @@
+// The lists of function surfaces: explicit and parametric grids as quads over the cells
+// whose four corners are defined, implicit surfaces as their triangles, lit, filled or wire.
+#include <cmath>
+
+#include "computed/implicit_surfaces.h"
+#include "geometry/vectors.h"
+#include "render/draw_style.h"
+#include "render/list_context.h"
+
+namespace varn3d {
+namespace {
+
+constexpr float kConstantPointSize = 3;
+
+bool Implicit(const ObjectTable& t, int row) {
+    const int base = t[row].BaseRow;
+    return t.IsRow(base) && t[base].SubKind == FunctionSurfaceSub::Implicit;
+}
+
+void Vertex(const TPos& v) { glVertex3f(v.x, v.y, v.z); }
+
+void NormalOf(TPos n, bool flip) {
+    if (flip) VecNegate(n);
+    glNormal3f(n.x, n.y, n.z);
+}
+
+// A constant parametric surface is one red point.
+void ConstantPoint(const TPos& p) {
+    glDisable(GL_LIGHTING);
+    glColor4f(1, 0, 0, 1);
+    glPointSize(kConstantPointSize);
+    glBegin(GL_POINTS);
+    Vertex(p);
+    glEnd();
+}
+
+// Each cell with four defined corners, as a quad with the normal of its diagonals.
+void GridCells(const ObjectTable& t, int row, bool colored) {
+    const TLocaType& grid = t.RowCurves[row];
+    const TLocaColor& colors = t.RowCurveColors[row];
+    const bool flip = t[row].Shadow;
+    glBegin(GL_QUADS);
+    for (size_t i = 0; i + 1 < grid.size(); ++i) {
+        const TPosType &a = grid[i], &b = grid[i + 1];
+        for (size_t j = 0; j + 1 < std::min(a.size(), b.size()); ++j) {
+            const TPos* corner[4] = {&a[j], &b[j], &b[j + 1], &a[j + 1]};
+            const size_t at[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
+            if (a[j].w < 0 || b[j].w < 0 || b[j + 1].w < 0 || a[j + 1].w < 0) continue;
+            TPos n = VecCross(VecSub(*corner[2], *corner[0]), VecSub(*corner[3], *corner[1]));
+            VecNormalize(n);
+            NormalOf(n, flip);
+            for (int k = 0; k < 4; ++k) {
+                if (colored) SetColor(colors[at[k][0]][at[k][1]]);
+                Vertex(*corner[k]);
+            }
+        }
+    }
+    glEnd();
+}
+
+void Triangles(const ObjectTable& t, int row, bool colored, GLenum mode) {
+    const TLocaType& triangles = t.RowCurves[row];
+    const TLocaColor& colors = t.RowCurveColors[row];
+    for (size_t k = 0; k < triangles.size(); ++k) {
+        const TPosType& tri = triangles[k];
+        if (tri.size() != size_t(kTriangleEntry)) continue;
+        glBegin(mode);
+        for (size_t v = 0; v < 3; ++v) {
+            if (colored) SetColor(colors[k][v]);
+            NormalOf(tri[v + 3], false);  // already turned when the normals were made
+            Vertex(tri[v]);
+        }
+        glEnd();
+    }
+}
+
+void Emit(const ObjectTable& t, int row, const TColor* highlight) {
+    const TmyObject& o = t[row];
+    const TLocaType& curves = t.RowCurves[row];
+    if (curves.size() == 1 && curves[0].size() == 1) return ConstantPoint(curves[0][0]);
+    const bool implicit = Implicit(t, row);
+    const bool colored = !highlight && t.RowCurveColors[row].size() == curves.size();
+    glEnable(GL_LIGHTING);
+    SetColor(highlight ? *highlight : o.Color);
+    if (implicit) {
+        glLineWidth(0.5f);
+        if (o.Return && !highlight) Triangles(t, row, colored, GL_TRIANGLES);
+        Triangles(t, row, colored, GL_LINE_LOOP);
+        return;
+    }
+    glLineWidth(1);
+    glPolygonMode(GL_FRONT_AND_BACK, o.Return && !highlight ? GL_FILL : GL_LINE);
+    GridCells(t, row, colored);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+}  // namespace
+
+void EmitFunctionSurfaceMain(const ListContext& c, int row) { Emit(c.Table, row, nullptr); }
+
+void CompileFunctionSurfaceLists(ListContext& c, int row) {
+    CompileMainList(c, row, [&] { Emit(c.Table, row, nullptr); });
+    CompileList(c.Gl.Ensure(row, ListSlot::High), [&] { Emit(c.Table, row, &c.Highlight()); });
+}
+
+}  // namespace varn3d
