@@ -41,7 +41,7 @@ class ValueLabelLanguage : public ::testing::TestWithParam<LanguageCase> {};
 TEST_P(ValueLabelLanguage, MatchesItsReferencePicture) {
     Document document = LoadCalculations();
     const OffscreenImage image = RenderOffscreen(document.Table, &StandardKindRoutines(),
-                                                 kShotWidth, kShotHeight, GetParam().Lang);
+                                                 kShotWidth, kShotHeight, {}, GetParam().Lang);
     ASSERT_FALSE(image.Image.isNull()) << image.Error;
     EXPECT_TRUE(MatchesReference(image.Image, std::string("value_labels_") + GetParam().Name));
 }
