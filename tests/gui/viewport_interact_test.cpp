@@ -761,6 +761,8 @@ TEST_F(InteractWindow, TextToolPlacesATextThatDragsAndUndoes) {
     EXPECT_EQ(Table()[11].Pos.y, std::lround(at.y() * ratio));
     Undo();
     EXPECT_FALSE(Table()[11].Alive());
+}
+
 // A parameter slider drives a rotation's angle: dragging the thumb turns the image at
 // once, and Undo turns it back.
 TEST_F(InteractWindow, ASliderDrivesARotationAndUndoTurnsItBack) {
