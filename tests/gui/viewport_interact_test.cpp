@@ -803,6 +803,8 @@ TEST_F(InteractWindow, ASliderDrivesARotationAndUndoTurnsItBack) {
     EXPECT_FLOAT_EQ(t[parameter].Size, 0);
     EXPECT_NEAR(t[image].Pos.x, 2, 1e-4);
     EXPECT_NEAR(t[image].Pos.y, 0, 1e-4);
+}
+
 // Two free points and the distance between them, measured with the tool; the rows of the
 // points and of the distance.
 struct Measured {
