@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTabBar>
@@ -33,6 +32,7 @@
 #include "app/action_tips.h"
 #include "app/autosaver.h"
 #include "app/checked_url.h"
+#include "app/command_wiring.h"
 #include "app/menu_layout.h"
 #include "app/parameter_sliders.h"
 #include "app/recovery_dialog.h"
@@ -115,6 +115,13 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     transforms_ = new TransformMenu(*this, *input_);
     sliders_ = new ParameterSliders(*this, *input_);
     connect(input_, &ViewportInput::Changed, this, &MainWindow::RefreshDocumentState);
+    commands_ =
+        new CommandWiring(*this, *input_, {options_.ReadOnly, QFileInfo::exists(kHelpFile)});
+    // A command may have undone a parameter's change: its slider follows.
+    connect(commands_, &CommandWiring::DocumentChanged, this, [this] {
+        sliders_->Sync();
+        RefreshDocumentState();
+    });
     ConnectKindButtons();
     if (!options_.ReadOnly) StartAutosave();
     ApplyLanguage();
@@ -181,10 +188,13 @@ void MainWindow::BuildMenus() {
             action = menu->menuAction();
         } else {
             action = Menu(parent)->addAction(IconFor(name), Q(name));
-            if (!e.Shortcut.empty()) {
-                action->setShortcut(QKeySequence(
-                    QString::fromLatin1(e.Shortcut.data(), qsizetype(e.Shortcut.size()))));
+            // Shown in the menu; the key itself reaches the item through the key handler.
+            QList<QKeySequence> keys;
+            for (const std::string_view key : {e.Shortcut, e.Shortcut2}) {
+                if (!key.empty())
+                    keys << QKeySequence(QString::fromLatin1(key.data(), qsizetype(key.size())));
             }
+            action->setShortcuts(keys);
         }
         action->setObjectName(Q(name));
         action->setEnabled(MenuItemAvailable(name));
@@ -257,16 +267,10 @@ void MainWindow::BuildCentre() {
     setCentralWidget(centre);
 }
 
+// The layer bar and the object box go in here (CommandWiring).
 void MainWindow::BuildLayerBar() {
     QToolBar* bar = new QToolBar("pnlShow", this);
     bar->setObjectName("pnlShow");
-    auto* label = new QLabel(bar);
-    label->setObjectName("labLayer");
-    bar->addWidget(label);
-    layer_ = new QSpinBox(bar);
-    layer_->setObjectName("barPage");
-    layer_->setRange(1, kLayerCount);
-    bar->addWidget(layer_);
     addToolBar(Qt::BottomToolBarArea, bar);
 }
 
@@ -332,8 +336,6 @@ void MainWindow::ConnectCommands() {
     connect(Action("menExit"), &QAction::triggered, this, &QWidget::close);
     connect(Action("menSave"), &QAction::triggered, this, &MainWindow::Save);
     connect(Action("menSaveAs"), &QAction::triggered, this, &MainWindow::SaveAs);
-    connect(Action("menUndo"), &QAction::triggered, this, [this] { HistoryCommand(true); });
-    connect(Action("menRedo"), &QAction::triggered, this, [this] { HistoryCommand(false); });
     connect(Action("menLanguage"), &QAction::triggered, this, &MainWindow::CycleLanguage);
     connect(Action("menHelp"), &QAction::triggered, this, &MainWindow::OpenHelp);
     connect(Action("menAbout"), &QAction::triggered, this, &MainWindow::ShowAbout);
@@ -360,16 +362,7 @@ void MainWindow::ConnectCommands() {
         connect(Action(name), &QAction::triggered, this,
                 [this, component] { PageCommand(component); });
     }
-    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index < 0 || index == document_.CurrentPage) return;
-        input_->EndTool();  // the object being built stays on its own page otherwise
-        if (SwitchPage(document_, index)) DocumentReplaced();
-    });
-    connect(layer_, &QSpinBox::valueChanged, this, [this](int layer) {
-        document_.Table.CurrentLayer = layer - 1;
-        MarkChanged();  // the page keeps its current layer, and no history holds it
-        view_->update();
-    });
+    connect(tabs_, &QTabBar::tabBarClicked, this, &MainWindow::GoToPage);
     connect(view_, &SceneView::FrameDrawn, this, &MainWindow::RefreshPanelTitle);
 }
 
@@ -390,14 +383,10 @@ void MainWindow::ConnectKindButtons() {
     }
 }
 
-void MainWindow::HistoryCommand(bool undo) {
-    input_->CancelTool();
-    const HistoryStep step = undo ? UndoStep(document_.Table, document_.History)
-                                  : RedoStep(document_.Table, document_.History);
-    if (step.Applied) view_->SceneChanged();
-    sliders_->Sync();
-    RefreshTitle();
-    RefreshDocumentState();
+void MainWindow::GoToPage(int page) {
+    if (page < 0 || page == document_.CurrentPage) return;
+    input_->EndTool();  // the object being built stays on its own page otherwise
+    if (SwitchPage(document_, page)) DocumentReplaced();
 }
 
 void MainWindow::ApplyCaption(const std::string& component, const QString& text) {
@@ -661,10 +650,7 @@ void MainWindow::DocumentReplaced() {
         const QSignalBlocker block(box);
         box->setChecked(SwitchOn(document_.Table[1], s.Switch));
     }
-    {
-        const QSignalBlocker block(layer_);
-        layer_->setValue(document_.Table.CurrentLayer + 1);
-    }
+    if (commands_ != nullptr) commands_->Refresh();
     const std::string folder = document_.Path.empty()
                                    ? std::string()
                                    : QFileInfo(Q(document_.Path)).absolutePath().toStdString();

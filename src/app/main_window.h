@@ -3,6 +3,7 @@
 // documents, the save question on close, and the interface texts in the three languages.
 #pragma once
 
+#include <QAction>
 #include <QMainWindow>
 #include <map>
 #include <string>
@@ -15,16 +16,15 @@
 #include "io/file_problem.h"
 #include "io/settings_file.h"
 
-class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QTabBar;
-class QSpinBox;
 
 namespace varn3d {
 
 class Autosaver;
+class CommandWiring;
 class OrphanRecovery;
 class ParameterSliders;
 class SceneView;
@@ -40,10 +40,15 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     Language CurrentLanguage() const { return language_; }
     void SetLanguage(Language language);
     QAction* Action(const std::string& component) const;
+    // An item made elsewhere (the quick buttons) takes its texts with the others.
+    void AddAction(QAction* action) { actions_[action->objectName().toStdString()] = action; }
     QMenu* Menu(const std::string& component) const;
     Document& Doc() { return document_; }
     SceneView* Viewport() { return view_; }
     ViewportInput* Input() { return input_; }
+    CommandWiring* Commands() { return commands_; }
+    // Makes page `page` (0-based) current, ending any tool first.
+    void GoToPage(int page);
 
     // Once the window shows: what was wrong with the settings file, then the document
     // named on the command line (a missing one gives a message and an empty document
@@ -95,7 +100,6 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void ToggleFullScreen();
     void SceneSwitchChanged(int position, bool on);
     void DocumentReplaced();
-    void HistoryCommand(bool undo);
     void ConnectKindButtons();
     void RefreshTabs();
     void RefreshTitle();
@@ -124,7 +128,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     QTabBar* tabs_ = nullptr;
     QLabel* hint_ = nullptr;
     QComboBox* objectKinds_ = nullptr;
-    QSpinBox* layer_ = nullptr;
+    CommandWiring* commands_ = nullptr;
     QString panelCaption_;  // the side panel's title when no frame rate is shown
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "interact/commands.h"
+
 namespace varn3d {
 namespace {
 
@@ -58,35 +60,6 @@ constexpr std::array kBranches = {
     Branch{"menAnother", "menHelp menLanguage - menAbout"},
 };
 
-struct Key {
-    std::string_view Component, Shortcut;
-};
-
-constexpr std::array kShortcuts = {
-    Key{"menNew", "Ctrl+N"},
-    Key{"menOpen", "Ctrl+O"},
-    Key{"menSave", "Ctrl+S"},
-    Key{"menUndo", "Ctrl+Z"},
-    Key{"menRedo", "Ctrl+Y"},
-    Key{"menObjCopy", "Ctrl+C"},
-    Key{"menObjPaste", "Ctrl+V"},
-    Key{"menObjDel", "Del"},
-    Key{"menMax", "Shift+Esc"},
-    Key{"menSelDad", "Alt+Up"},
-    Key{"menSelSon", "Alt+Down"},
-    Key{"menTraceDel", "Esc"},
-    Key{"menFont", "Shift+Ctrl+T"},
-    Key{"men112", "Shift+Ctrl+P"},
-    Key{"men111", "Alt+="},
-    Key{"menX", "X"},
-    Key{"menY", "Y"},
-    Key{"menZ", "Z"},
-    Key{"menLock", "L"},
-    Key{"menHelp", "F1"},
-    Key{"menMark8", "F2"},
-    Key{"men128", "F3"},
-};
-
 constexpr std::array<std::string_view, 31> kAvailable = {
     "menFile",      "menEdit",       "menView",  "menConst", "menTrans",    "menSize",
     "menAnother",   "menNew",        "menOpen",  "menExit",  "menPage",     "menPageNew",
@@ -103,11 +76,11 @@ std::vector<MenuEntry> Build() {
         while (!rest.empty()) {
             const size_t space = rest.find(' ');
             const std::string_view name = rest.substr(0, space);
-            std::string_view shortcut;
-            for (const Key& k : kShortcuts) {
-                if (k.Component == name) shortcut = k.Shortcut;
+            const CommandEntry* command = EntryOfComponent(name);
+            if (!name.empty()) {
+                entries.push_back({b.Parent, name, command ? command->Shortcut : "",
+                                   command ? command->Shortcut2 : ""});
             }
-            if (!name.empty()) entries.push_back({b.Parent, name, shortcut});
             rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
         }
     }

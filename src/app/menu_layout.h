@@ -11,7 +11,8 @@ namespace varn3d {
 struct MenuEntry {
     std::string_view Parent;     // "" for the menu bar
     std::string_view Component;  // "-" for a separator
-    std::string_view Shortcut;   // as QKeySequence text
+    std::string_view Shortcut;   // as QKeySequence text, from the command table
+    std::string_view Shortcut2;  // a second key for the same item
 };
 
 const std::vector<MenuEntry>& MenuLayout();

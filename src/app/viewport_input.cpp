@@ -2,7 +2,6 @@
 #include "app/viewport_input.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -55,17 +54,6 @@ Modifiers ModifiersOf(Qt::KeyboardModifiers mods) {
 bool BuildsSomething(int tag, int value) {
     const auto decoded = DecodeToolTag(tag, value);
     return decoded && RuleOfTool(*decoded) != nullptr;
-}
-
-}  // namespace
-
-namespace {
-
-// Plus on the keypad or the =/+ key, minus on the keypad or the −/_ key.
-StepKey StepKeyOf(int key) {
-    if (key == Qt::Key_Plus || key == Qt::Key_Equal) return StepKey::Plus;
-    if (key == Qt::Key_Minus || key == Qt::Key_Underscore) return StepKey::Minus;
-    return StepKey::None;
 }
 
 }  // namespace
@@ -171,6 +159,8 @@ void ViewportInput::InContext(Work work) {
     emit Changed();
 }
 
+void ViewportInput::RunInContext(const std::function<void()>& work) { InContext(work); }
+
 PointerEvent ViewportInput::Pointer(const QMouseEvent& event, MouseButton button, bool pick) {
     const qreal ratio = view_.devicePixelRatioF();
     PointerEvent e;
@@ -232,18 +222,6 @@ bool ViewportInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Leave:
             InContext([&] { controller_.Leave(); });
             return false;
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (const StepKey step = StepKeyOf(key); step != StepKey::None) {
-                InContext([&] { stepper_.Step(context_, step); });
-                view_.update();
-                return true;
-            }
-            if (key != Qt::Key_Escape) return false;
-            CancelTool();
-            view_.update();
-            return true;
-        }
         default:
             return false;
     }

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "interact/calculation_editor.h"
-#include "interact/parameter_step.h"
 #include "interact/tool_commands.h"
 #include "interact/viewport_controller.h"
 #include "render/projection.h"
@@ -32,6 +31,9 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     explicit ViewportInput(MainWindow& window);
 
     ViewportController& Controller() { return controller_; }
+    InteractContext& Context() { return context_; }
+    // Runs `work` with the viewport's context current, as the mouse handlers do.
+    void RunInContext(const std::function<void()>& work);
     const InteractContext& Context() const { return context_; }
     ToolActionGroup& ToolButtons() { return *toolButtons_; }
     // Cancels the construction in progress; the tool stays chosen.
@@ -89,7 +91,6 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     ComputeContext compute_;
     InteractContext context_;
     ViewportController controller_;
-    ParameterStepper stepper_;
     ToolActionGroup* toolButtons_;
     QTimer spin_;
     std::unique_ptr<CalculationEditor> calculation_;  // the model of the open dialog

@@ -115,6 +115,8 @@ void DropOldestEntry(TBackObj& history) {
     history.HistMark = history.HistTop;
     for (int i = 0; i < history.HistTop; ++i) history.HistEntries[i].PoolBase -= copies;
     history.EntriesDropped = true;
+    // The rest of a command whose first entry went cannot be undone on its own.
+    if (history.HistTop > 0 && history.HistEntries[0].JoinsPrevious) DropOldestEntry(history);
 }
 
 void Append(TBackObj& history, THistEntry entry, std::vector<TmyObject>& copies) {
@@ -126,6 +128,7 @@ void Append(TBackObj& history, THistEntry entry, std::vector<TmyObject>& copies)
         DropOldestEntry(history);
     }
     entry.PoolBase = NextPoolBase(history);
+    entry.JoinsPrevious = history.Grouping && history.GroupEntries++ > 0 && history.HistTop > 0;
     const size_t poolUsed = size_t(entry.PoolBase + needed);
     if (history.HistPool.size() < poolUsed) history.HistPool.resize(poolUsed);
     for (int i = 0; i < needed; ++i) history.HistPool[entry.PoolBase + i] = std::move(copies[i]);
@@ -216,9 +219,40 @@ void Remove(ObjectTable& table, const THistEntry& entry, HistoryStep& step) {
     ClearSelection(table);
 }
 
-void Apply(ObjectTable& table, TBackObj& history, const THistEntry& entry, bool undo,
-           HistoryStep& step) {
+void SwapLayers(ObjectTable& table, THistEntry& entry, bool undo, HistoryStep& step) {
+    for (LayerFlags& flags : entry.Layers) {
+        const int row = RowOfId(table, flags.Id);
+        if (!table.IsObjectRow(row)) continue;
+        std::swap(flags.ObjShow, table[row].ObjShow);
+        std::swap(flags.TagShow, table[row].TagShow);
+        step.Changed.push_back(row);
+    }
+    step.Layers = undo ? entry.LayersBefore : entry.LayersAfter;
+}
+
+void MoveBack(ObjectTable& table, const THistEntry& entry, bool undo, HistoryStep& step) {
+    const int from = entry.Items[0], to = entry.Items[1], count = entry.Items[2];
+    undo ? MoveRowBlock(table, to, from, count) : MoveRowBlock(table, from, to, count);
+    for (int row = kFirstObjectRow; row <= table.LastRow; ++row) {
+        table[row].Dirty = true;
+        step.Changed.push_back(row);
+    }
+}
+
+template <typename Store>
+void Rotate(Store& store, int first, int middle, int last) {
+    store[size_t(last - 1)];  // allocates the rows the rotation reaches
+    std::rotate(store.begin() + first, store.begin() + middle, store.begin() + last);
+}
+
+void Apply(ObjectTable& table, TBackObj& history, THistEntry& entry, bool undo, HistoryStep& step) {
     switch (entry.Action) {
+        case HistLayers:
+            SwapLayers(table, entry, undo, step);
+            break;
+        case HistOrder:
+            MoveBack(table, entry, undo, step);
+            break;
         case HistSnapshot:
         case HistProps:
             SwapCopies(table, history, entry, step);
@@ -269,23 +303,82 @@ void RecordHistory(const ObjectTable& table, TBackObj& history, HistAction actio
                         return o.Alive() && o.Selected;
                     })));
             break;
+        case HistLayers:
+        case HistOrder:
+            break;  // RecordLayers and RecordOrder record these
     }
 }
 
 HistoryStep UndoStep(ObjectTable& table, TBackObj& history) {
     HistoryStep step;
-    if (history.HistTop <= 0) return step;
-    --history.HistTop;
-    Apply(table, history, history.HistEntries[history.HistTop], true, step);
+    bool more = history.HistTop > 0;
+    while (more) {
+        THistEntry& entry = history.HistEntries[--history.HistTop];
+        Apply(table, history, entry, true, step);
+        more = entry.JoinsPrevious && history.HistTop > 0;
+    }
     return step;
 }
 
 HistoryStep RedoStep(ObjectTable& table, TBackObj& history) {
     HistoryStep step;
-    if (history.HistTop >= history.HistMark) return step;
-    Apply(table, history, history.HistEntries[history.HistTop], false, step);
-    ++history.HistTop;
+    bool more = history.HistTop < history.HistMark;
+    while (more) {
+        Apply(table, history, history.HistEntries[history.HistTop], false, step);
+        ++history.HistTop;
+        more = history.HistTop < history.HistMark &&
+               history.HistEntries[history.HistTop].JoinsPrevious;
+    }
     return step;
+}
+
+void RecordRows(const ObjectTable& table, TBackObj& history, const std::vector<int>& rows) {
+    std::vector<int> objects;
+    for (const int row : rows) {
+        const bool listed = std::find(objects.begin(), objects.end(), row) != objects.end();
+        if (table.IsObjectRow(row) && !listed) objects.push_back(row);
+    }
+    const bool grouped = history.Grouping;
+    std::optional<HistoryGroup> group;
+    if (!grouped) group.emplace(history);
+    for (size_t first = 0; first < objects.size(); first += kHistItems) {
+        const size_t end = std::min(objects.size(), first + kHistItems);
+        Prepare(table, history, HistProps,
+                {objects.begin() + long(first), objects.begin() + long(end)});
+        Commit(history, HistProps);
+    }
+}
+
+void RecordLayers(const ObjectTable& table, TBackObj& history, LayerBar before, LayerBar after) {
+    THistEntry entry;
+    entry.Action = HistLayers;
+    entry.LayersBefore = before;
+    entry.LayersAfter = after;
+    for (int row = kFirstObjectRow; row <= table.LastRow; ++row) {
+        const TmyObject& o = table[row];
+        entry.Layers.push_back({o.Id, o.ObjShow, o.TagShow});
+    }
+    entry.Count = 1;  // the entry stands for the page, objects or none
+    std::vector<TmyObject> none;
+    Append(history, std::move(entry), none);
+}
+
+void RecordOrder(TBackObj& history, int from, int to, int count) {
+    THistEntry entry = EntryOf(HistOrder, {from, to, count});
+    std::vector<TmyObject> none;
+    Append(history, entry, none);
+}
+
+void MoveRowBlock(ObjectTable& table, int from, int to, int count) {
+    if (count <= 0 || from == to) return;
+    const int first = std::min(from, to), last = std::max(from, to) + count;
+    const int middle = to < from ? from : from + count;
+    Rotate(table.Rows, first, middle, last);
+    Rotate(table.RowVerts, first, middle, last);
+    Rotate(table.RowColors, first, middle, last);
+    Rotate(table.RowCurves, first, middle, last);
+    Rotate(table.RowCurveColors, first, middle, last);
+    Rotate(table.RowJoin, first, middle, last);
 }
 
 void ClearHistory(TBackObj& history) {

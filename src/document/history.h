@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "document/object_table.h"
@@ -13,13 +14,38 @@ namespace varn3d {
 inline constexpr int kHistLimit = 127;  // entries, and record copies, kept at most
 inline constexpr int kHistItems = 48;   // objects one entry can name
 
-enum HistAction : int32_t { HistSnapshot = 0, HistCreate = 1, HistDelete = 2, HistProps = 3 };
+// Layer and order entries hold no record copies: a layer entry keeps the per-layer flags
+// of every object, an order entry the rows a block moved between.
+enum HistAction : int32_t {
+    HistSnapshot = 0,
+    HistCreate = 1,
+    HistDelete = 2,
+    HistProps = 3,
+    HistLayers = 4,
+    HistOrder = 5
+};
+
+// The page's layer bar: its highest layer and its current one.
+struct LayerBar {
+    int Max = 0, Current = 0;
+    friend bool operator==(const LayerBar&, const LayerBar&) = default;
+};
+
+struct LayerFlags {
+    int32_t Id = 0;
+    std::array<bool, kLayerCount> ObjShow{}, TagShow{};
+};
 
 struct THistEntry {
     int32_t Action = HistSnapshot;
     int32_t Count = 0;     // items used
     int32_t PoolBase = 0;  // first record copy of a snapshot or property entry in HistPool
     std::array<int32_t, kHistItems> Items{};  // object numbers (create, delete) or rows
+    // Undone and redone together with the entry before it: one command, several entries.
+    bool JoinsPrevious = false;
+    // A layer entry: the layer bar before and after, and the flags of every object.
+    LayerBar LayersBefore, LayersAfter;
+    std::vector<LayerFlags> Layers;
 };
 
 struct TBackObj {
@@ -37,6 +63,24 @@ struct TBackObj {
     bool Prepared = false;
     THistEntry PreparedEntry;
     std::vector<TmyObject> PreparedCopies;
+    // While a command records several entries (see HistoryGroup), how many it has so far.
+    bool Grouping = false;
+    int GroupEntries = 0;
+};
+
+// Everything recorded while a group lives is undone and redone as one step.
+class HistoryGroup {
+  public:
+    explicit HistoryGroup(TBackObj& history) : history_(history) {
+        history_.Grouping = true;
+        history_.GroupEntries = 0;
+    }
+    ~HistoryGroup() { history_.Grouping = false; }
+    HistoryGroup(const HistoryGroup&) = delete;
+    HistoryGroup& operator=(const HistoryGroup&) = delete;
+
+  private:
+    TBackObj& history_;
 };
 
 struct HistoryOptions {
@@ -52,10 +96,26 @@ struct HistoryOptions {
 void RecordHistory(const ObjectTable& table, TBackObj& history, HistAction action, int row,
                    const HistoryOptions& options = {});
 
+// Records the records of `rows` (object rows) as they are before a command changes them,
+// in as many property entries as they need, undone together.
+void RecordRows(const ObjectTable& table, TBackObj& history, const std::vector<int>& rows);
+
+// Records, before a layer is inserted or deleted, every object's layer flags and the bar
+// before and after.
+void RecordLayers(const ObjectTable& table, TBackObj& history, LayerBar before, LayerBar after);
+
+// Records that the block of `count` rows at `from` moved to start at `to`.
+void RecordOrder(TBackObj& history, int from, int to, int count);
+
+// Moves the block of `count` rows starting at `from` so that it starts at `to`; the rows
+// in between shift by `count` towards the gap. Links are not resolved here.
+void MoveRowBlock(ObjectTable& table, int from, int to, int count);
+
 struct HistoryStep {
     bool Applied = false;
-    std::vector<int> Changed;  // rows swapped or revived: recompute them, rebuild their texts
-    std::vector<int> Deleted;  // rows marked deleted: their lists and controls go
+    std::optional<LayerBar> Layers;  // the layer bar the page takes back
+    std::vector<int> Changed;        // rows swapped or revived: recompute them, rebuild their texts
+    std::vector<int> Deleted;        // rows marked deleted: their lists and controls go
 };
 
 // Applies the entry below HistTop backwards, or the entry at HistTop forwards, then

@@ -29,18 +29,23 @@ enum class MessageId {
     AskSave,
     AskDeletePage,
     IsFolder,
+    SelectedCount,
+    SelectedOne,
+    ObjectsList,
+    ChooseToOrder,
+    CannotOrder,
     FormulaObjects,
     RecoveryDamaged,
     RecoveryNewer,
     AutosaveFailed,
     RecoveryFolder
 };
-inline constexpr std::array<std::string_view, 17> kMessageKeys = {
-    "ObjectLimit",      "CannotOpenFile",  "CannotSaveFile",    "FileDamaged",
-    "PageLimit",        "PictureMissing",  "PictureUnreadable", "PictureTooLarge",
-    "DocumentNotFound", "AskSave",         "AskDeletePage",     "IsFolder",
-    "FormulaObjects",   "RecoveryDamaged", "RecoveryNewer",     "AutosaveFailed",
-    "RecoveryFolder"};
+inline constexpr std::array<std::string_view, 22> kMessageKeys = {
+    "ObjectLimit",    "CannotOpenFile",    "CannotSaveFile",  "FileDamaged",      "PageLimit",
+    "PictureMissing", "PictureUnreadable", "PictureTooLarge", "DocumentNotFound", "AskSave",
+    "AskDeletePage",  "IsFolder",          "SelectedCount",   "SelectedOne",      "ObjectsList",
+    "ChooseToOrder",  "CannotOrder",       "FormulaObjects",  "RecoveryDamaged",  "RecoveryNewer",
+    "AutosaveFailed", "RecoveryFolder"};
 
 enum class CaptionProperty { Caption, Hint, Item };
 

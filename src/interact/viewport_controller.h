@@ -39,6 +39,10 @@ class ViewportController {
     bool PointerInside() const { return inside_; }
 
     void ToggleSpin();
+    // The arrow keys while the spin runs: its speed about X or Z changes by `delta`.
+    void AdjustSpin(bool aroundX, int delta) {
+        (aroundX ? spin_.Speed.X : spin_.Speed.Z) += float(delta);
+    }
     // One tick of the spin timer; false when the spin is off.
     bool SpinTimerTick();
 

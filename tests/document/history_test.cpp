@@ -257,3 +257,34 @@ TEST(History, RandomEditsUndoAndRedoWhole) {
 
 }  // namespace
 }  // namespace varn3d
+
+namespace varn3d {
+namespace {
+
+// Entries recorded while a group lives are one step; an order entry moves its block back.
+TEST(HistoryGroups, AGroupIsOneStep) {
+    Page p;
+    const int a = p.Point(1), b = p.Point(2), c = p.Point(3);
+    {
+        HistoryGroup group(p.History);
+        RecordRows(p.Table, p.History, {a, b});
+        p.Table[a].Pos.x = 10;
+        p.Table[b].Pos.x = 20;
+        RecordOrder(p.History, c, a, 1);
+        MoveRowBlock(p.Table, c, a, 1);
+    }
+    EXPECT_EQ(p.Table[a].Pos.x, 3);  // c moved to the front
+    ASSERT_EQ(p.History.HistTop, 5);
+    UndoStep(p.Table, p.History);
+    EXPECT_EQ(p.History.HistTop, 3);
+    EXPECT_EQ(p.Table[a].Pos.x, 1);
+    EXPECT_EQ(p.Table[b].Pos.x, 2);
+    EXPECT_EQ(p.Table[c].Pos.x, 3);
+    RedoStep(p.Table, p.History);
+    EXPECT_EQ(p.History.HistTop, 5);
+    EXPECT_EQ(p.Table[a].Pos.x, 3);
+    EXPECT_EQ(p.Table[b].Pos.x, 10);
+}
+
+}  // namespace
+}  // namespace varn3d

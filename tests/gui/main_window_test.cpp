@@ -25,13 +25,14 @@
 #include <functional>
 #include <optional>
 
+#include "app/command_wiring.h"
 #include "app/scene_view.h"
 #include "computed/kind_routines.h"
+#include "document/scene_switches.h"
 #include "document/text_tables.h"
 #include "io/document_file.h"
 #include "render/offscreen.h"
 #include "render/reference_compare.h"
-#include "document/scene_switches.h"
 
 namespace varn3d {
 namespace {
@@ -383,7 +384,12 @@ TEST_F(Window, ChangesWithoutHistoryAskOnClose) {
     };
     const Case cases[] = {
         {"scene check box", [](MainWindow& w) { w.findChild<QCheckBox*>("cheGrid")->toggle(); }},
-        {"layer bar", [](MainWindow& w) { w.findChild<QSpinBox*>("barPage")->setValue(3); }},
+        {"layer bar",
+         [](MainWindow& w) {
+             w.Doc().LayerMax = 3;
+             w.Commands()->Refresh();
+             w.findChild<QSpinBox*>("barPage")->setValue(3);
+         }},
         {"view preset", [](MainWindow& w) { w.Action("menX")->trigger(); }},
     };
     for (const Case& c : cases) {
@@ -454,8 +460,13 @@ TEST_F(Window, TitleShowsTheModifiedMarker) {
              window_->Action("menSave")->trigger();
          },
          "Saved.sgf", false},
-        {"layer", [&] { window_->findChild<QSpinBox*>("barPage")->setValue(3); }, "Saved.sgf",
-         true},
+        {"layer",
+         [&] {
+             window_->Doc().LayerMax = 3;
+             window_->Commands()->Refresh();
+             window_->findChild<QSpinBox*>("barPage")->setValue(3);
+         },
+         "Saved.sgf", true},
         {"new document",
          [&] {
              ModalAnswer no("askSave", QMessageBox::No);

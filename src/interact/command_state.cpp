@@ -1,0 +1,108 @@
+// Deriving the command state from the selection: menu items enabled, quick buttons
+// shown, the join button, the status text and the object box's header.
+#include "interact/command_state.h"
+
+#include <algorithm>
+
+#include "document/text_tables.h"
+#include "interact/merge_detach.h"
+#include "interact/quick_build.h"
+#include "interact/selection_counts.h"
+
+namespace varn3d {
+namespace {
+
+using C = Command;
+
+bool AnyParent(const ObjectTable& table, const std::vector<int>& rows) {
+    return std::any_of(rows.begin(), rows.end(), [&](int row) {
+        const auto& p = table[row].Parents;
+        return std::any_of(p.begin(), p.end(), [&](int r) { return r > 0 && r <= table.LastRow; });
+    });
+}
+
+bool AnyChild(const ObjectTable& table, const std::vector<int>& rows) {
+    for (int row = kFirstObjectRow; row <= table.LastRow; ++row) {
+        const TmyObject& o = table[row];
+        if (!o.Alive()) continue;
+        for (const int r : rows) {
+            if (r < row && std::find(o.Parents.begin(), o.Parents.end(), r) != o.Parents.end()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool AnyHidden(const ObjectTable& table) {
+    const size_t layer = size_t(std::clamp(table.CurrentLayer, 0, kLayerCount - 1));
+    for (int row = kFirstObjectRow; row <= table.LastRow; ++row) {
+        if (table[row].Alive() && !table[row].ObjShow[layer]) return true;
+    }
+    return false;
+}
+
+int ObjectCount(const ObjectTable& table) {
+    int count = 0;
+    for (int row = kFirstObjectRow; row <= table.LastRow; ++row) count += table[row].Alive();
+    return count;
+}
+
+std::string StatusText(const ObjectTable& table, const std::vector<int>& rows, Language lang) {
+    if (rows.empty()) return {};
+    if (rows.size() > 1) {
+        return std::to_string(rows.size()) + PickText(lang, MessageText(MessageId::SelectedCount));
+    }
+    const TmyObject& o = table[rows.front()];
+    return KindName(lang, o.Kind, o.SubKind) + " " + o.Tag +
+           PickText(lang, MessageText(MessageId::SelectedOne));
+}
+
+}  // namespace
+
+CommandState RefreshCommandState(const CommandInputs& in) {
+    const ObjectTable& t = in.Table;
+    const std::vector<int> rows = SelectionOrder(t, in.Selected.Rows);
+    const SelectionCounts n = CountSelection(t, rows);
+    const bool objects =
+        std::all_of(rows.begin(), rows.end(), [](int r) { return r >= kFirstObjectRow; });
+    CommandState s;
+    auto set = [&](C c, bool on) { s.Enabled.set(size_t(c), on); };
+    for (const C c : {C::Open, C::Exit, C::Escape, C::Spin, C::ViewX, C::ViewY, C::ViewZ, C::Lock,
+                      C::FullScreen, C::Properties, C::Language, C::About, C::Order, C::MarkCustom,
+                      C::ApplyCustom}) {
+        set(c, true);
+    }
+    for (const C c : {C::New, C::Save, C::SaveAs, C::NewParameter, C::NewCalculation}) {
+        set(c, !in.ReadOnly);
+    }
+    set(C::Help, in.HelpExists);
+    set(C::Undo, CanUndo(in.History));  // a construction in progress is cancelled first
+    set(C::Redo, CanRedo(in.History));
+    set(C::Delete, n.N >= 1 && objects && !in.Constructing);
+    set(C::SelectAll, t.LastRow >= kFirstObjectRow);
+    set(C::ShowAll, in.ShowAllLayers || AnyHidden(t));
+    set(C::SelectParents, AnyParent(t, rows));
+    set(C::SelectChildren, AnyChild(t, rows));
+    for (const C c : {C::HideObjects, C::HideLabels, C::LabelPage, C::Font}) set(c, n.N >= 1);
+    set(C::Trace, n.N >= 1 && n.V == 0);
+    set(C::DotStyle, n.P >= 1);
+    set(C::LineStyle, n.Cu >= 1 || in.PenDown);
+    set(C::Colour, n.N >= 1 || in.PenDown);
+    const bool mergeable = Mergeable(t, rows);
+    s.JoinShown =
+        !rows.empty() && rows.front() >= kFirstObjectRow && (mergeable || Detachable(t, rows));
+    s.JoinMerges = mergeable;
+    set(C::Join, s.JoinShown);
+    for (const CommandEntry& e : CommandTable()) {
+        if (!e.Built) set(e.Code, false);
+    }
+    s.QuickButtons = QuickButtons(t, rows);
+    s.Status = StatusText(t, rows, in.Lang);
+    const int count = ObjectCount(t);
+    s.ListHeader = PickText(in.Lang, MessageText(MessageId::ObjectsList)) + "[" +
+                   std::to_string(std::min(n.N, count)) + "/" + std::to_string(count) + "]";
+    return s;
+}
+
+}  // namespace varn3d

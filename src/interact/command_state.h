@@ -1,0 +1,43 @@
+// What the selection allows: the enabled commands, the quick buttons shown, the join
+// button, and the status text. Derived afresh after every change of the selection.
+#pragma once
+
+#include <bitset>
+#include <string>
+#include <vector>
+
+#include "document/history.h"
+#include "document/language.h"
+#include "interact/commands.h"
+#include "interact/selection.h"
+
+namespace varn3d {
+
+inline constexpr size_t kCommandCount = size_t(Command::Colour) + 1;
+
+struct CommandInputs {
+    const ObjectTable& Table;
+    const Selection& Selected;
+    const TBackObj& History;
+    Language Lang = Language::Simplified;
+    bool Constructing = false;
+    bool ShowAllLayers = false;
+    bool PenDown = false;
+    bool ReadOnly = false;
+    bool HelpExists = false;
+};
+
+struct CommandState {
+    std::bitset<kCommandCount> Enabled;
+    std::vector<int> QuickButtons;  // tags of the quick buttons shown
+    bool JoinShown = false;
+    bool JoinMerges = false;  // the merge picture, else the detach one
+    std::string Status;       // the status bar's text
+    std::string ListHeader;   // entry 0 of the object box
+
+    bool IsEnabled(Command c) const { return Enabled.test(size_t(c)); }
+};
+
+CommandState RefreshCommandState(const CommandInputs& in);
+
+}  // namespace varn3d
