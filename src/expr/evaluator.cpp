@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "expr/compiler.h"
+#include "expr/operation_lists.h"
 
 namespace varn3d {
 namespace {
@@ -189,15 +190,6 @@ long double ExprEvaluator::RunSteps() {
 }
 
 // One case per form and operation code; the operation itself comes from Apply.
-// clang-format off
-#define VARN3D_UNARY_CODES(X)                                                                  \
-    X(Negate) X(Cos) X(Sin) X(Exp) X(Ln) X(Sqrt) X(Arctan) X(Square) X(Cube) X(Fourth) X(Abs) \
-    X(Heav) X(Ph) X(Sinh) X(Cosh) X(Fr) X(Tan) X(Tanh) X(Arcsin) X(Arccos) X(Sqr) X(Int)     \
-    X(Sgn) X(Round) X(Random) X(Log) X(Parity)
-#define VARN3D_BINARY_CODES(X)                                                              \
-    X(Add) X(Subtract) X(Multiply) X(Divide) X(IntegerPower) X(Power) X(Max) X(Min) X(Rn) \
-    X(Arg) X(Rad) X(Rm) X(Less) X(Equal) X(LessE) X(NotE)
-// clang-format on
 #define VARN3D_BODY(code, a, b)                               \
     tos = Apply<OpCode::code>(a, b, faults_, random_);        \
     if (CanFault(OpCode::code) && faults_.Any()) [[unlikely]] \
@@ -254,8 +246,6 @@ long double ExprEvaluator::Execute(const EvalInstr* p) {
     }
 }
 
-#undef VARN3D_UNARY_CODES
-#undef VARN3D_BINARY_CODES
 #undef VARN3D_BODY
 #undef VARN3D_CASE
 #undef VARN3D_PUSHING_CASE

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "expr/evaluator.h"
+#include "expr/operation_lists.h"
 
 namespace varn3d {
 namespace {
@@ -24,15 +25,6 @@ struct Column {
 
 }  // namespace
 
-// clang-format off
-#define VARN3D_UNARY_CODES(X)                                                                  \
-    X(Negate) X(Cos) X(Sin) X(Exp) X(Ln) X(Sqrt) X(Arctan) X(Square) X(Cube) X(Fourth) X(Abs) \
-    X(Heav) X(Ph) X(Sinh) X(Cosh) X(Fr) X(Tan) X(Tanh) X(Arcsin) X(Arccos) X(Sqr) X(Int)     \
-    X(Sgn) X(Round) X(Random) X(Log) X(Parity)
-#define VARN3D_BINARY_CODES(X)                                                              \
-    X(Add) X(Subtract) X(Multiply) X(Divide) X(IntegerPower) X(Power) X(Max) X(Min) X(Rn) \
-    X(Arg) X(Rad) X(Rm) X(Less) X(Equal) X(LessE) X(NotE)
-// clang-format on
 // An operation whose operands are the same for every sample is computed once, and the
 // top of the stack then holds that one value for the whole batch.
 #define VARN3D_LOOP(code, a, b, uniform)                                \
@@ -114,8 +106,6 @@ void ExprEvaluator::ExecuteBatch(const std::array<const long double*, 3>& runs, 
     }
 }
 
-#undef VARN3D_UNARY_CODES
-#undef VARN3D_BINARY_CODES
 #undef VARN3D_LOOP
 #undef VARN3D_CASE
 #undef VARN3D_PUSHING_CASE

@@ -17,6 +17,16 @@
 
 namespace varn3d::testing {
 
+// The one application of the window tests, made by whichever test needs it first.
+inline QApplication& App() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    static int argc = 1;
+    static char name[] = "gui_tests";
+    static char* argv[] = {name, nullptr};
+    UseViewportFormat();
+    return *new QApplication(argc, argv);
+}
+
 // Where a scene point is in the viewport, in widget pixels.
 inline QPoint ViewportPoint(SceneView& view, const TPos& p) {
     const ViewState& camera = view.Renderer().View();

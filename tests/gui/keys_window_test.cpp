@@ -18,20 +18,14 @@
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
 #include "geometry/recompute.h"
+#include "gui/gui_support.h"
 #include "render/gl_setup.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
 namespace {
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    UseViewportFormat();
-    return *new QApplication(argc, argv);
-}
+using testing::App;
 
 class KeysWindow : public ::testing::Test {
   protected:

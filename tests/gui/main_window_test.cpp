@@ -30,6 +30,7 @@
 #include "computed/kind_routines.h"
 #include "document/scene_switches.h"
 #include "document/text_tables.h"
+#include "gui/gui_support.h"
 #include "io/document_file.h"
 #include "render/offscreen.h"
 #include "render/reference_compare.h"
@@ -43,16 +44,7 @@ const bool kPrivateConfigSet = setenv("XDG_CONFIG_HOME", qPrintable(kPrivateConf
 
 const std::string kFixtures = VARN3D_FIXTURES;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        UseViewportFormat();
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
+using testing::App;
 
 // Answers the next modal box named `name` with `button`; records whether it came.
 class ModalAnswer {

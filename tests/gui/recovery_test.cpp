@@ -37,14 +37,7 @@ const bool kPrivateStateSet = setenv("XDG_STATE_HOME", qPrintable(kPrivateState.
 const QString kFixtures = VARN3D_FIXTURES;
 constexpr int kPointA = 11;  // A = (1, 2, 3) in three_objects.sgf
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    UseViewportFormat();
-    return *new QApplication(argc, argv);
-}
+using testing::App;
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);

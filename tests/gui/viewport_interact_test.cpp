@@ -39,6 +39,7 @@
 #include "geometry/numeric.h"
 #include "geometry/recompute.h"
 #include "geometry/vectors.h"
+#include "gui/gui_support.h"
 #include "interact/tool_commands.h"
 #include "render/gl_setup.h"
 #include "render/projection.h"
@@ -47,15 +48,7 @@
 namespace varn3d {
 namespace {
 
-// The application the other window tests may have made already.
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    UseViewportFormat();
-    return *new QApplication(argc, argv);
-}
+using testing::App;
 
 // Says No to the save question while the window closes.
 class DeclineSave {
