@@ -210,37 +210,37 @@ const QuickButton* ButtonOf(int tag) {
 }
 
 // The tool a button builds with, given what is selected.
-std::optional<ToolSpec> SpecFor(int tag, const SelectionCounts& n) {
+std::optional<DecodedTool> ToolFor(int tag, const SelectionCounts& n) {
     if (tag == kSphereTag && n.N > 2 && n.P > 2) return DecodeToolTag(kThreePointSphereTag);
     return DecodeToolTag(tag);
 }
 
 bool Buildable(int tag, const SelectionCounts& n) {
-    const auto spec = SpecFor(tag, n);
-    return spec && RuleOfTool(*spec) != nullptr;
+    const auto tool = ToolFor(tag, n);
+    return tool && RuleOfTool(*tool) != nullptr;
 }
 
 // The 3-point sphere takes its four points in slots 0, 1, 4 and 2.
-Rows SlotsOf(const ToolSpec& spec, const Rows& parents) {
-    if (spec.Kind != Kind::Solid || spec.SubKind != SolidSub::ThreePointSphere) return parents;
+Rows SlotsOf(const DecodedTool& tool, const Rows& parents) {
+    if (tool.Kind != Kind::Solid || tool.SubKind != SolidSub::ThreePointSphere) return parents;
     static constexpr int kSlots[] = {0, 1, 4, 2};
     Rows slots(5, 0);
     for (size_t i = 0; i < parents.size() && i < 4; ++i) slots[size_t(kSlots[i])] = parents[i];
     return slots;
 }
 
-std::optional<int> BuildOne(InteractContext& ctx, const ToolSpec& spec, const Rows& parents) {
+std::optional<int> BuildOne(InteractContext& ctx, const DecodedTool& tool, const Rows& parents) {
     ObjectTable& table = ctx.Table;
-    const std::optional<int> row = AppendObject(table, spec.Kind, spec.SubKind, ctx.Messages);
+    const std::optional<int> row = AppendObject(table, tool.Kind, tool.SubKind, ctx.Messages);
     if (!row) return std::nullopt;
     TmyObject& o = table[*row];
-    ApplyToolInitials(o, spec);
-    const Rows slots = SlotsOf(spec, parents);
+    ApplyToolInitials(o, tool);
+    const Rows slots = SlotsOf(tool, parents);
     for (size_t slot = 0; slot < slots.size(); ++slot) {
         o.Parents[slot] = slots[slot];
         o.Links[slot] = slots[slot] > 0 ? table[slots[slot]].Id : 0;
     }
-    if (spec.Kind == Kind::Point && spec.SubKind == PointSub::Bound) {
+    if (tool.Kind == Kind::Point && tool.SubKind == PointSub::Bound) {
         const TmyObject& carrier = table[slots[1]];
         const bool full =
             carrier.Kind == Kind::Circle &&
@@ -272,13 +272,13 @@ std::vector<int> QuickBuild(InteractContext& ctx, Selection& selection, int tag)
     const QuickButton* button = ButtonOf(tag);
     const Rows order = SelectionOrder(ctx.Table, selection.Rows);
     const Ctx c{ctx.Table, order, CountSelection(ctx.Table, order)};
-    const auto spec = SpecFor(tag, c.N);
+    const auto tool = ToolFor(tag, c.N);
     if (button == nullptr || c.N.N == 0 || !button->Visible(c) || !Buildable(tag, c.N)) return {};
     std::vector<int> built;
     {
         HistoryGroup group(ctx.History);
         for (const Rows& parents : button->Take(c)) {
-            const std::optional<int> row = BuildOne(ctx, *spec, parents);
+            const std::optional<int> row = BuildOne(ctx, *tool, parents);
             if (!row) break;
             built.push_back(*row);
         }

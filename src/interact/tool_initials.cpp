@@ -100,7 +100,7 @@ void ApplyTextInitials(TmyObject& o) {
 
 }  // namespace
 
-void ApplyToolInitials(TmyObject& o, const ToolSpec& decoded) {
+void ApplyToolInitials(TmyObject& o, const DecodedTool& decoded) {
     o.Invert = decoded.Invert;
     o.Angle = decoded.Angle;
     if (decoded.Size != 0) o.Size = decoded.Size;
@@ -117,7 +117,7 @@ void ApplyToolInitials(TmyObject& o, const ToolSpec& decoded) {
     o.Return = o.Return || decoded.Return;
 }
 
-const ToolRule* RuleOfTool(const ToolSpec& decoded) {
+const ToolRule* RuleOfTool(const DecodedTool& decoded) {
     TmyObject probe;
     probe.Kind = decoded.Kind;
     probe.SubKind = decoded.SubKind;

@@ -9,10 +9,10 @@
 namespace varn3d {
 
 // Sets the starting values of the object the decoded tool builds.
-void ApplyToolInitials(TmyObject& object, const ToolSpec& decoded);
+void ApplyToolInitials(TmyObject& object, const DecodedTool& decoded);
 
 // The rule of the tool `decoded` starts, read off an object with its starting values
 // (they choose between the variants); null when no tool builds it yet.
-const ToolRule* RuleOfTool(const ToolSpec& decoded);
+const ToolRule* RuleOfTool(const DecodedTool& decoded);
 
 }  // namespace varn3d

@@ -106,7 +106,7 @@ bool ToolMachine::StartTool(int tag, int value, bool fromMenu) {
     if (fromMenu) {
         for (int row = 1; row <= ctx_.Table.LastRow; ++row) ctx_.Table[row].Selected = false;
     }
-    const std::optional<ToolSpec> decoded = DecodeToolTag(tag, value);
+    const std::optional<DecodedTool> decoded = DecodeToolTag(tag, value);
     const ToolRule* rule = decoded ? RuleOfTool(*decoded) : nullptr;
     const std::optional<int> row =
         rule ? AppendObject(ctx_.Table, decoded->Kind, decoded->SubKind, ctx_.Messages)

@@ -29,7 +29,7 @@ int FrustumStyle(int value) {
 }
 
 // Tag-specific adjustments.
-void Adjust(ToolSpec& decoded) {
+void Adjust(DecodedTool& decoded) {
     switch (decoded.Tag) {
         case kRayTag:
             decoded.SubKind = LineSub::TwoPoint;
@@ -73,8 +73,8 @@ void Adjust(ToolSpec& decoded) {
 
 }  // namespace
 
-std::optional<ToolSpec> DecodeToolTag(int tag, int value) {
-    ToolSpec decoded;
+std::optional<DecodedTool> DecodeToolTag(int tag, int value) {
+    DecodedTool decoded;
     decoded.Tag = tag;
     decoded.Value = value;
     decoded.Kind = tag / 10;

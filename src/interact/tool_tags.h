@@ -6,7 +6,7 @@
 
 namespace varn3d {
 
-struct ToolSpec {
+struct DecodedTool {
     int Tag = 0, Value = 0;
     int Kind = 0, SubKind = 0;
     bool Invert = false;  // rays; regular polygons
@@ -25,6 +25,6 @@ inline constexpr int kFrustumOverPolygon = 0;  // the frustum command's value fo
 // measurement's subtype, a polygon's side count or 99 for the rectangle, which polyhedron,
 // a frustum's side count, 103 for one a value drives or 0 over a polygon). Nothing for a
 // tag that names no construction.
-std::optional<ToolSpec> DecodeToolTag(int tag, int value = 0);
+std::optional<DecodedTool> DecodeToolTag(int tag, int value = 0);
 
 }  // namespace varn3d
