@@ -17,6 +17,7 @@
 #include "document/kinds.h"
 #include "document/object_table.h"
 #include "geometry/recompute.h"
+#include "offscreen_drawing.h"
 #include "pair_ratio.h"
 #include "render/gl.h"
 #include "render/headless_context.h"
@@ -202,10 +203,7 @@ void BM_StandingStill(benchmark::State& state) {
 }  // namespace varn3d
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // llvmpipe rasterises on the calling thread: its CPU time is then the whole cost of a
-    // frame, which other work on the machine does not stretch.
-    setenv("LP_NUM_THREADS", "0", 0);
+    varn3d::UseOffscreenDrawing();
     QGuiApplication app(argc, argv);
     varn3d::Shared();
     varn3d::RegisterPairs("Drag", varn3d::BM_Drag, "StandingStill", varn3d::BM_StandingStill,

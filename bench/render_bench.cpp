@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/object_table.h"
+#include "offscreen_drawing.h"
 #include "pair_ratio.h"
 #include "render/draw_style.h"
 #include "render/gl.h"
@@ -182,14 +183,10 @@ constexpr int kPairs = 15;
 }  // namespace varn3d
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // llvmpipe rasterises on the calling thread: its CPU time is then the whole cost of a
-    // frame, which other work on the machine does not stretch the way it stretches the
-    // wall time of helper threads waiting for a core.
-    setenv("LP_NUM_THREADS", "0", 0);
+    varn3d::UseOffscreenDrawing();
     QGuiApplication app(argc, argv);
     // The warm-up lets the driver compile its state variants first. The time is the CPU
-    // time of the drawing thread, which does all the work (see above).
+    // time of the drawing thread, which does all the work (see UseOffscreenDrawing).
     varn3d::RegisterPairs("Frame", varn3d::BM_Frame, "SingleListFloor", varn3d::BM_SingleListFloor,
                           varn3d::kPairs, [](benchmark::internal::Benchmark* b) {
                               b->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->MinTime(0.2);

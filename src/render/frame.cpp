@@ -18,6 +18,7 @@
 #include "render/scene_renderer.h"
 #include "render/text_overlay.h"
 #include "render/value_labels.h"
+#include "render/window_space.h"
 
 namespace varn3d {
 
@@ -122,26 +123,6 @@ bool Project(const TPos& p, double& x, double& y, double& z) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     return gluProject(p.x, p.y, p.z, model, proj, viewport, &x, &y, &z) == GL_TRUE;
 }
-
-// Draws in window pixels (origin bottom left) until the guard goes.
-class WindowSpace {
-  public:
-    explicit WindowSpace(const ViewState& view) {
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
-        glOrtho(0, view.Width, 0, view.Height, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-    }
-    ~WindowSpace() {
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
-    }
-};
 
 void Rect(GLenum mode, double x1, double y1, double x2, double y2) {
     glBegin(mode);

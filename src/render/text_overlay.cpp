@@ -7,6 +7,7 @@
 #include "computed/text_objects.h"
 #include "render/gl.h"
 #include "render/gl_setup.h"
+#include "render/window_space.h"
 
 namespace varn3d {
 namespace {
@@ -56,12 +57,7 @@ bool Drawn(const ObjectTable& table, int row, const ViewState& view, int layer) 
 
 void DrawTextObjects(ObjectTable& table, const GlObjects& gl, const ViewState& view, int layer) {
     const SceneMatrices scene = CaptureScene(view);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, view.Width, 0, view.Height, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
+    WindowSpace window(view);
     for (int row = kFirstObjectRow; row <= table.LastRow; ++row) {
         if (!Drawn(table, row, view, layer)) continue;
         TmyObject& o = table[row];
@@ -75,10 +71,6 @@ void DrawTextObjects(ObjectTable& table, const GlObjects& gl, const ViewState& v
         if (gl[row].ListMain != 0) glCallList(gl[row].ListMain);
     }
     glDisable(GL_DEPTH_TEST);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
 }
 
 }  // namespace varn3d

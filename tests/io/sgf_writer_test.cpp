@@ -9,6 +9,7 @@
 #include "document/deletion.h"
 #include "io/document_file.h"
 #include "io/sgf_reader.h"
+#include "support/reread.h"
 #include "support/scratch_folder.h"
 #include "support/table_fixture.h"
 
@@ -37,16 +38,7 @@ std::vector<std::string> LinesStarting(const std::string& bytes, const std::stri
 
 std::string Written(Document& document) { return WriteSgf(SavedContent(document)); }
 
-// Written and read back; the working table of the page read.
-Document Reread(Document& document) {
-    SgfReadResult read = ReadSgf(Written(document), {});
-    EXPECT_TRUE(read.Content.has_value());
-    EXPECT_TRUE(read.Problems.empty());
-    Document again;
-    again.Pages = std::move(read.Content->Pages);
-    LoadPage(again, read.Content->CurrentPage);
-    return again;
-}
+using testing::Reread;
 
 int AddPoint(ObjectTable& table, const char* name) {
     const int row = AddObject(table, 1, 1);

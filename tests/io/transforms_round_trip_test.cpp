@@ -7,6 +7,7 @@
 #include "io/document_file.h"
 #include "io/sgf_reader.h"
 #include "io/sgf_writer.h"
+#include "support/reread.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -14,15 +15,7 @@ namespace {
 
 using testing::AddObject;
 
-Document Reread(Document& document) {
-    SgfReadResult read = ReadSgf(WriteSgf(SavedContent(document)), {});
-    EXPECT_TRUE(read.Content.has_value());
-    EXPECT_TRUE(read.Problems.empty());
-    Document again;
-    again.Pages = std::move(read.Content->Pages);
-    LoadPage(again, read.Content->CurrentPage);
-    return again;
-}
+using testing::Reread;
 
 void ExpectSamePos(const TPos& a, const TPos& b) {
     EXPECT_FLOAT_EQ(a.x, b.x);
