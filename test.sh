@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then the core tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Non-zero on any failure.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers. Non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install_deps.sh
@@ -12,10 +12,9 @@ cmake -S . -B build -G Ninja -DVARN3D_WERROR=$werror >/dev/null
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN3D_SANITIZE=ON \
-  -DVARN3D_CORE_ONLY=ON -DVARN3D_WERROR=$werror >/dev/null
-cmake --build build-asan -j2
-ctest --test-dir build-asan -L core --output-on-failure -j2
-
-# Fuzz the file reader and the formula compiler briefly; any finding fails the run.
+# The core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, in the clang
+# build the fuzzers use; then fuzz the file reader and the formula compiler briefly (any
+# finding fails the run).
+scripts/sanitized_build.sh
+ctest --test-dir build-fuzz -L core --output-on-failure -j2
 scripts/run_fuzzers.sh

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang 14, AddressSanitizer and UndefinedBehaviorSanitizer
-# in build-fuzz and runs each one, briefly by default or for hours with --long (FUZZ_LONG=1).
+# Builds the libFuzzer targets (scripts/sanitized_build.sh) and runs each one, briefly by
+# default or for hours with --long (FUZZ_LONG=1).
 #
 # Brief (FUZZ_SECONDS per target, default 20; the reader 60): a fixed seed, the corpus in
 # build-fuzz; non-zero when a target crashes, times out or a sanitizer reports.
@@ -37,13 +37,7 @@ declare -A target_fixtures=(
   [expr_fuzz]=tests/fixtures/fuzz/formulas)
 declare -A fixture_extension=([sgf_reader_fuzz]=.sgf [expr_fuzz]=.txt)
 cache="${FUZZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varn3d-fuzz}"
-sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
-
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
-  -DVARN3D_FUZZ=ON -DVARN3D_CORE_ONLY=ON -DVARN3D_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j2 --target fuzz_targets
+scripts/sanitized_build.sh fuzz_targets
 
 # The libFuzzer options and corpus folders of a target, into the array `args`.
 fuzz_args() {

@@ -197,8 +197,8 @@ TEST(CliDumpFields, GeometryAddsVerticesAndPolylinesAndChangesNothingElse) {
     for (size_t k = 0; k < objects.size(); ++k) {
         const JsonNode& o = objects[k];
         ASSERT_EQ(o.Keys().size(), kObjectKeys.size() + kGeometryKeys.size());
-        for (const auto& [key, value] : plainObjects[k].Members)
-            EXPECT_EQ(o.Find(key)->Raw, value.Raw) << key;
+        for (const std::string& key : plainObjects[k].Keys())
+            EXPECT_EQ(o.Find(key)->Raw, plainObjects[k].Find(key)->Raw) << key;
         const JsonNode& verts = *o.Find("verts");
         EXPECT_EQ(std::to_string(verts.Items.size()), o.Find("vertCount")->Raw);
         for (const JsonNode& v : verts.Items) EXPECT_EQ(v.Items.size(), 4u);

@@ -18,19 +18,17 @@ struct JsonNode {
     std::string Raw;   // the value as printed
     std::string Text;  // a string's decoded value
     std::vector<JsonNode> Items;
-    std::vector<std::pair<std::string, JsonNode>> Members;
+    // An object's keys and values side by side: a pair cannot hold the incomplete type.
+    std::vector<std::string> MemberKeys;
+    std::vector<JsonNode> MemberValues;
 
     const JsonNode* Find(std::string_view key) const {
-        for (const auto& [name, value] : Members) {
-            if (name == key) return &value;
+        for (size_t i = 0; i < MemberKeys.size(); ++i) {
+            if (MemberKeys[i] == key) return &MemberValues[i];
         }
         return nullptr;
     }
-    std::vector<std::string> Keys() const {
-        std::vector<std::string> keys;
-        for (const auto& member : Members) keys.push_back(member.first);
-        return keys;
-    }
+    const std::vector<std::string>& Keys() const { return MemberKeys; }
 };
 
 class JsonReader {
@@ -121,7 +119,8 @@ class JsonReader {
             SkipSpace();
             JsonNode value;
             if (!ReadValue(value, depth + 1)) return false;
-            node.Members.emplace_back(key, std::move(value));
+            node.MemberKeys.push_back(key);
+            node.MemberValues.push_back(std::move(value));
             SkipSpace();
             if (Peek() == '}') return ++i_, true;
             if (Peek() != ',') return Failed("',' or '}' was expected");
