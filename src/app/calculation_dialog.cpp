@@ -2,6 +2,7 @@
 // again, so OK is never enabled on a formula that would not compile.
 #include "app/calculation_dialog.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +45,8 @@ constexpr std::array<std::string_view, 2> kConstants = {"pi", "ei"};
 
 }  // namespace
 
-CalculationDialog::CalculationDialog(CalculationEditor& editor, Language language, QWidget* parent)
+CalculationDialog::CalculationDialog(CalculationEditor& editor, Language language,
+                                     bool closeAfterOk, QWidget* parent)
     : QDialog(parent),
       editor_(editor),
       language_(language),
@@ -52,7 +54,8 @@ CalculationDialog::CalculationDialog(CalculationEditor& editor, Language languag
       letters_(new QLabel(this)),
       result_(new QLabel(this)),
       message_(new QLabel(this)),
-      ok_(new QPushButton(Caption(language, "butOK"), this)) {
+      ok_(new QPushButton(Caption(language, "butOK"), this)),
+      closeAfterOk_(new QCheckBox(Caption(language, "cheHide"), this)) {
     setObjectName("tabCalc");
     setWindowTitle(Caption(language, "tabCalc"));
     formula_->setObjectName("memExpr");
@@ -62,6 +65,8 @@ CalculationDialog::CalculationDialog(CalculationEditor& editor, Language languag
     message_->setWordWrap(true);
     ok_->setObjectName("butOK");
     ok_->setAutoDefault(false);
+    closeAfterOk_->setObjectName("cheHide");
+    closeAfterOk_->setChecked(closeAfterOk);
 
     QPushButton* objects = MenuButton("butCalcObj", Caption(language, "labObj"));
     QPushButton* functions = MenuButton("butCalcCode", Caption(language, "butCalcCode"));
@@ -77,6 +82,7 @@ CalculationDialog::CalculationDialog(CalculationEditor& editor, Language languag
     tools->addWidget(functions);
     tools->addWidget(padToggle);
     tools->addStretch();
+    tools->addWidget(closeAfterOk_);
     tools->addWidget(ok_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(formula_);
@@ -94,6 +100,8 @@ CalculationDialog::CalculationDialog(CalculationEditor& editor, Language languag
     // Opening shows the stored value; OK waits for a change.
     ok_->setEnabled(false);
 }
+
+bool CalculationDialog::CloseAfterOk() const { return closeAfterOk_->isChecked(); }
 
 QPushButton* CalculationDialog::MenuButton(const char* name, const QString& text) {
     auto* button = new QPushButton(text, this);

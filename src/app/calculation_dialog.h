@@ -6,6 +6,7 @@
 
 #include "interact/calculation_editor.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,7 +17,12 @@ namespace varn3d {
 class CalculationDialog : public QDialog {
     Q_OBJECT
   public:
-    CalculationDialog(CalculationEditor& editor, Language language, QWidget* parent = nullptr);
+    // `closeAfterOk` is the first state of the close-after-OK box.
+    CalculationDialog(CalculationEditor& editor, Language language, bool closeAfterOk,
+                      QWidget* parent = nullptr);
+
+    // Whether the dialog closes once OK has stored the formula.
+    bool CloseAfterOk() const;
 
   signals:
     // OK was pressed on a formula that may be stored; the owner stores it and closes.
@@ -40,6 +46,7 @@ class CalculationDialog : public QDialog {
     QLabel* result_;
     QLabel* message_;
     QPushButton* ok_;
+    QCheckBox* closeAfterOk_;
     QWidget* pad_;
 };
 

@@ -18,6 +18,7 @@
 #include "interact/tool_table.h"
 #include "interact/tool_tags.h"
 #include "render/gl_setup.h"
+#include "render/labels.h"
 
 namespace varn3d {
 namespace {
@@ -118,19 +119,30 @@ void ViewportInput::ConnectToolCommands() {
 }
 
 void ViewportInput::EditCalculation(int row) {
-    if (calculationDialog_) calculationDialog_->close();  // one dialog, one model
+    delete calculationDialog_.data();  // one dialog, one model
     context_.Lang = window_.CurrentLanguage();
-    calculation_ = std::make_unique<CalculationEditor>(context_, row);
-    auto* dialog = new CalculationDialog(*calculation_, context_.Lang, &window_);
+    const ToolState& tool = controller_.Tools().State();
+    const int building = tool.constructing ? context_.Table.LastRow : 0;
+    calculation_ = std::make_unique<CalculationEditor>(context_, row, building);
+    auto* dialog = new CalculationDialog(*calculation_, context_.Lang, closeCalculation_, &window_);
     calculationDialog_ = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CalculationDialog::ConfirmRequested, this, [this, dialog] {
-        InContext([&] { calculation_->Confirm(); });
+        // A measurement tool may still be building its next object in the last row.
+        InContext([&] { controller_.Tools().SetAside([&] { calculation_->Confirm(); }); });
         MarkModified(window_.Doc());
         emit ObjectListChanged();
-        dialog->accept();
+        closeCalculation_ = dialog->CloseAfterOk();
+        if (closeCalculation_) dialog->accept();
     });
     dialog->show();
+}
+
+std::optional<PixelSize> ViewportInput::LabelTextSize(const TmyObject& object,
+                                                      const std::string& name,
+                                                      const std::string& tail) {
+    const QImage image = RenderScriptedImage(object, SplitScript(name), tail, 0);
+    return PixelSize{image.width(), image.height()};
 }
 
 void ViewportInput::CancelTool() {

@@ -68,6 +68,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     void ObjectsChanged() override { emit ObjectListChanged(); }
     void Refresh(bool drawNow) override;
     void EditText(int row) override;
+    std::optional<PixelSize> LabelTextSize(const TmyObject& object, const std::string& name,
+                                           const std::string& tail) override;
     void ViewChanged() override;
     void SceneRowsChanged() override;
 
@@ -95,6 +97,7 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     QTimer spin_;
     std::unique_ptr<CalculationEditor> calculation_;  // the model of the open dialog
     QPointer<QDialog> calculationDialog_;
+    bool closeCalculation_ = true;  // the close-after-OK box, kept from dialog to dialog
 };
 
 }  // namespace varn3d

@@ -9,10 +9,12 @@
 
 namespace varn3d {
 
-inline constexpr int kTextHideSlot = 1;     // its value is the threshold ...
-inline constexpr int kTextShowSlot = 2;     // ... this one's value must reach
-inline constexpr int kTextAnchorSlot = 10;  // the point the text moves with
-inline constexpr int kTextTopMargin = 50;   // a text is never drawn above this line
+inline constexpr int kTextHideSlot = 1;  // its value is the threshold ...
+inline constexpr int kTextShowSlot = 2;  // ... this one's value must reach
+// The point the text moves with: the slot the property panel shows and binds, so a
+// picture dropped or pasted onto a point is tied through this slot as well.
+inline constexpr int kTextAnchorSlot = 10;
+inline constexpr int kTextTopMargin = 50;  // a text is never drawn above this line
 
 // Takes the values of the two condition objects into Angle and Shape3. A text whose
 // condition objects or anchor are missing, deleted, not older than it or undefined (or

@@ -2,6 +2,7 @@
 // that leaps across an asymptote neither draws the leap nor counts it.
 #include "geometry/polyline_lengths.h"
 
+#include "geometry/point_transform.h"
 #include "geometry/vectors.h"
 
 namespace varn3d {
@@ -15,6 +16,30 @@ bool CutsJumps(const TmyObject& o) {
     return o.Kind != Kind::Plane && o.Kind != Kind::Path && o.SubKind != SubKind::CustomTransform;
 }
 
+// Planes map their corners in their own routine, before their outline is closed.
+bool MapsSource(const TmyObject& o) {
+    return o.Kind != Kind::Plane && IsPointMappedImage(o.SubKind);
+}
+
+// The source's vertices mapped one by one, with the source's breaks.
+bool MapSourceVertices(ObjectTable& table, int row) {
+    const int source = table[row].Parents[0];
+    TPosType& v = table.RowVerts[size_t(row)];
+    TLinkType& join = table.RowJoin[size_t(row)];
+    v.clear();
+    join.clear();
+    if (source <= 0 || source >= row) return false;
+    TPosType mapped = table.RowVerts[size_t(source)];
+    for (TPos& p : mapped) {
+        const std::optional<TPos> image = TransformPoint(table, row, p);
+        if (!image) return false;
+        p = *image;
+    }
+    join = table.RowJoin[size_t(source)];
+    v = std::move(mapped);
+    return true;
+}
+
 }  // namespace
 
 void ChordLengths(TPosType& v) {
@@ -25,8 +50,9 @@ void ChordLengths(TPosType& v) {
     }
 }
 
-void PolylineLengths(ObjectTable& table, int row) {
+bool PolylineLengths(ObjectTable& table, int row) {
     TmyObject& o = table[row];
+    if (MapsSource(o) && !MapSourceVertices(table, row)) return false;
     TPosType& v = table.RowVerts[size_t(row)];
     TLinkType& join = table.RowJoin[size_t(row)];
     join.resize(v.size(), true);
@@ -43,6 +69,7 @@ void PolylineLengths(ObjectTable& table, int row) {
         }
         v[i].w = static_cast<float>(length);
     }
+    return true;
 }
 
 }  // namespace varn3d

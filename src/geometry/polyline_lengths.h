@@ -13,6 +13,9 @@ void ChordLengths(TPosType& vertices);
 // continuous) is raised to 0.1; a joined segment longer than that becomes a break, except
 // on planes, paths and custom images, whose segments always count; breaks add no length.
 // A function curve with Invert is closed: its last vertex is joined.
-void PolylineLengths(ObjectTable& table, int row);
+// A transformed curve (not a plane) first takes the image of each vertex of its source
+// (Parents[0]) and the source's joins; false, with no vertices left, when its source is
+// not an earlier row or a vertex has no image.
+bool PolylineLengths(ObjectTable& table, int row);
 
 }  // namespace varn3d

@@ -54,14 +54,20 @@ std::optional<FormulaObjectGroup> GroupOf(const ObjectTable& table, int row) {
 
 }  // namespace
 
-CalculationEditor::CalculationEditor(InteractContext& context, int row)
-    : ctx_(context), row_(context.Table.IsObjectRow(row) ? row : 0) {
+CalculationEditor::CalculationEditor(InteractContext& context, int row, int buildingRow)
+    : ctx_(context),
+      row_(context.Table.IsObjectRow(row) ? row : 0),
+      building_(context.Table.IsObjectRow(buildingRow) ? buildingRow : 0) {
     if (row_ == 0) return;
     const TmyObject& o = ctx_.Table[row_];
     SetFormula(LettersToNames(ctx_.Table, row_, o.Strs[1]));
 }
 
-int CalculationEditor::OwnRow() const { return row_ != 0 ? row_ : ctx_.Table.LastRow + 1; }
+// A new calculation takes the row the object being built stands in, once that is set aside.
+int CalculationEditor::OwnRow() const {
+    if (row_ != 0) return row_;
+    return building_ != 0 ? building_ : ctx_.Table.LastRow + 1;
+}
 
 std::vector<double> CalculationEditor::Values() const {
     std::vector<double> values;
@@ -137,7 +143,14 @@ std::optional<int> CalculationEditor::Confirm() {
     o.Strs[0] = Trimmed(formula_);
     o.Strs[1] = letters_.Letters;
     if (result_.Success) o.Size = float(result_.Value);
-    o.Strs[2] = Trimmed(o.Tag) + " =" + ResultText();
+    const std::string tail = " =" + ResultText();
+    o.Strs[2] = Trimmed(o.Tag) + tail;
+    if (const auto size = ctx_.Host.LabelTextSize(o, Trimmed(o.Tag), tail)) {
+        o.Pos.z = float(size->Width);
+        o.Pos.w = float(size->Height);
+    }
+    // A new calculation's place makes room for its own label, now that its height is known.
+    if (created) PlaceValueObject(table, row_);
     if (created) {
         RecordHistory(table, ctx_.History, HistCreate, row_);
     } else {

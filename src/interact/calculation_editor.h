@@ -23,8 +23,9 @@ struct FormulaObject {
 
 class CalculationEditor {
   public:
-    // Edits the calculation at `row`, or writes a new one when `row` is 0.
-    CalculationEditor(InteractContext& context, int row);
+    // Edits the calculation at `row`, or writes a new one when `row` is 0. A new one
+    // never names `buildingRow`, the object a tool is still building (0 for none).
+    CalculationEditor(InteractContext& context, int row, int buildingRow = 0);
 
     // The formula typed so far; compiled and evaluated at once.
     void SetFormula(const std::string& text);
@@ -53,6 +54,7 @@ class CalculationEditor {
 
     InteractContext& ctx_;
     int row_ = 0;
+    int building_ = 0;
     std::string formula_;
     LetterFormula letters_;
     CalculationResult result_;

@@ -2,9 +2,16 @@
 // display lists of rows that went away. Every call has a do-nothing default.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace varn3d {
+
+struct TmyObject;
+
+struct PixelSize {
+    int Width = 0, Height = 0;
+};
 
 // The tool cursors in the order of the cursor resources, ids 1..26.
 enum class CursorId {
@@ -56,8 +63,16 @@ class InteractHost {
     virtual void ViewChanged() {}
     // An axis changed its lengths: the scene lists (axes, grid, ticks) follow.
     virtual void SceneRowsChanged() {}
-    // The calculation at `row` was double-clicked: its dialog opens.
+    // The calculation at `row` was double-clicked, or a new one is wanted (0) after a
+    // measurement: its dialog opens.
     virtual void EditCalculation(int /*row*/) {}
+    // The pixels a label takes: `name` with its script, then `tail`, in the object's
+    // label font. Nothing where no font is at hand.
+    virtual std::optional<PixelSize> LabelTextSize(const TmyObject& /*object*/,
+                                                   const std::string& /*name*/,
+                                                   const std::string& /*tail*/) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace varn3d

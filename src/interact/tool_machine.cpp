@@ -36,6 +36,11 @@ void SwapRows(ObjectTable& table, int a, int b) {
     table[b].BaseRow = b;
 }
 
+bool IsMeasurement(const TmyObject& o) {
+    return o.Kind == Kind::Calculation && o.SubKind != CalculationSub::Calculator &&
+           o.SubKind != CalculationSub::Parameter;
+}
+
 bool OnLockedTopView(const ViewState& view) { return view.viewLocked && view.viewRotX == 0; }
 
 struct ParameterRange {
@@ -448,6 +453,15 @@ void ToolMachine::Finish(bool restart) {
         EndTool();
     }
     ctx_.Host.Refresh(false);
+    // A new value is usually wanted in a formula next.
+    if (IsMeasurement(table[object])) ctx_.Host.EditCalculation(0);
+}
+
+void ToolMachine::SetAside(const std::function<void()>& work) {
+    const ToolState before = state_;
+    if (before.constructing) CancelTool();
+    work();
+    if (before.constructing) StartTool(before.toolTag, before.toolValue);
 }
 
 void ToolMachine::RemoveCreatedRows() {

@@ -3,6 +3,7 @@
 // recomputed and listed before the tool starts again.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "interact/interact_context.h"
@@ -50,6 +51,9 @@ class ToolMachine {
     // finished, and the tool is released. False when no text waits or the edit is empty.
     bool CompleteText(const TextEdit& edit);
 
+    // Runs `work` (which may append rows) with no object being built: a construction in
+    // progress is cancelled first and its tool started afresh afterwards.
+    void SetAside(const std::function<void()>& work);
     // Whether `row` is acceptable as the next parent of the object being built.
     bool Accepts(int row) const;
 

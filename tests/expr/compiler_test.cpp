@@ -110,6 +110,30 @@ TEST(Compiler, ReadsTextsInTheLanguagesOrder) {
     }
 }
 
+// An exponent's sign is part of its literal only where no earlier split of the text
+// works: at the start of a longer text "2e" is a whole number and the sign an operator.
+TEST(Compiler, ExponentLiteralsInEveryPosition) {
+    const struct {
+        const char* Text;
+        long double Expected;  // at x = 2
+    } cases[] = {
+        {"2e-3", 0.002L},        {"-2e-3", -0.002L},
+        {"2E3*x", 4000},         {"x*2e-3", 0.004L},
+        {"x-2e-3", 1.998L},      {"x+2e-3", 2.002L},
+        {"(2e-3)*x", 0.004L},    {"max(2e-3,x)", 2},
+        {"min(2e-3,x)", 0.002L}, {"x^2e-1", 1.14869835499703500679L},
+        {"2e-3*x", -4},  // 2e - (3*x)
+        {"2e+3*x", 8},   // 2e + (3*x)
+        {"2.5e-3*x", -3.5},
+    };
+    for (const auto& c : cases) {
+        TExpress formula;
+        formula.SetExpression(c.Text);
+        ASSERT_FALSE(formula.CompileFailed()) << c.Text;
+        EXPECT_NEAR(double(formula.Evaluate(2, 0, 0)), double(c.Expected), 1e-15) << c.Text;
+    }
+}
+
 TEST(Compiler, CaseAndBlanksDoNotMatter) {
     TExpress upper, lower;
     upper.SetExpression("X + SIN( Y )");

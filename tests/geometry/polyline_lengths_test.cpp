@@ -80,6 +80,58 @@ TEST(PolylineLengths, JumpsBreakCurvesButNotPlanesOrPaths) {
     }
 }
 
+// The source: x = 1, 2, 3, 10, 11 on a locus whose jumps above 2 break it (3 long).
+int SourceCurve(Construction& doc) {
+    const int curve = doc.Add(Kind::Locus, 1);
+    doc[curve].Shape3 = 2;
+    for (const float x : {1.f, 2.f, 3.f, 10.f, 11.f})
+        doc.table.RowVerts[size_t(curve)].push_back(TPos{x, 0, 0, 0, 0});
+    PolylineLengths(doc.table, curve);
+    return curve;
+}
+
+TEST(PolylineLengths, ATransformedCurveMapsItsSourceAndKeepsItsBreaks) {
+    struct Case {
+        const char* Name;
+        int SubKind;
+        float Angle;   // the scale ratio
+        TPos Shift;    // the translation
+        float FirstX;  // where the first vertex goes
+        float Total;   // the length at the last vertex
+    } const cases[] = {
+        {"translation", SubKind::Translation, 0, TPos{5, 1, 0, 0, 0}, 6, 3},
+        {"doubled", SubKind::Scaling, 2, {}, 2, 6},
+        // The gap shrinks below the limit, yet stays the break the source has.
+        {"shrunk", SubKind::Scaling, 0.1f, {}, 0.1f, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Construction doc;
+        const int source = SourceCurve(doc);
+        const int image = doc.Add(Kind::Locus, c.SubKind, {source});
+        doc[image].Shape3 = doc[source].Shape3;  // an image starts as a copy of its source
+        doc[image].Angle = c.Angle;
+        doc[image].TransVec = c.Shift;
+        ASSERT_TRUE(PolylineLengths(doc.table, image));
+        const TPosType& v = doc.table.RowVerts[size_t(image)];
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_FLOAT_EQ(v[0].x, c.FirstX);
+        EXPECT_FLOAT_EQ(v.back().w, c.Total);
+        EXPECT_EQ(doc.table.RowJoin[size_t(image)], doc.table.RowJoin[size_t(source)]);
+    }
+}
+
+TEST(PolylineLengths, ATransformedCurveWithAVertexWithoutImageHasNoVertices) {
+    Construction doc;
+    const int source = SourceCurve(doc);
+    const int centre = doc.Point(2, 0, 0);  // a vertex sits on the centre of inversion
+    const int image = doc.Add(Kind::Locus, SubKind::Inversion, {source, centre});
+    doc[image].Angle = 1;
+    EXPECT_FALSE(PolylineLengths(doc.table, image));
+    EXPECT_TRUE(doc.table.RowVerts[size_t(image)].empty());
+    EXPECT_TRUE(doc.table.RowJoin[size_t(image)].empty());
+}
+
 TEST(PolylineLengths, TheLengthMeasurementReadsTheTotal) {
     Construction doc;
     const int curve = doc.Add(Kind::Locus, 1);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -868,8 +869,12 @@ TEST_F(ValueWindow, AMeasuredDistanceFollowsADraggedPointAndItsLabelMoves) {
 
 TEST_F(ValueWindow, ACalculationIsBuiltThroughTheDialog) {
     const Measured m = MeasureDistance();
+    auto* opened = window_->findChild<QDialog*>("tabCalc");
+    ASSERT_NE(opened, nullptr) << "a finished measurement opens the calculation panel";
+    EXPECT_TRUE(opened->isVisible());
     const std::string name = Table()[m.Distance].Tag;
     window_->Action("men111")->trigger();
+    EXPECT_EQ(window_->findChildren<QDialog*>("tabCalc").size(), 1) << "one dialog at a time";
     auto* formula = window_->findChild<QLineEdit*>("memExpr");
     ASSERT_NE(formula, nullptr);
     auto* ok = window_->findChild<QPushButton*>("butOK");
@@ -905,10 +910,37 @@ TEST_F(ValueWindow, ACalculationIsBuiltThroughTheDialog) {
     EXPECT_EQ(calc.Strs[1], "a*2");
     EXPECT_EQ(calc.Parents[0], m.Distance);
     EXPECT_NEAR(calc.Size, 2 * distance, 1e-4);
+    EXPECT_GT(calc.Pos.z, calc.Pos.w) << "the pixel size of its label text";
+    EXPECT_GT(calc.Pos.w, 0);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window_->findChild<QLineEdit*>("memExpr") == nullptr; }, 2000));
     Undo();
     EXPECT_FALSE(Table()[row].Alive() && row <= Table().LastRow);
+}
+
+TEST_F(ValueWindow, WithoutCloseAfterOkTheDialogStaysOnTheCalculationItMade) {
+    const Measured m = MeasureDistance();
+    window_->Action("men111")->trigger();
+    auto* formula = window_->findChild<QLineEdit*>("memExpr");
+    auto* ok = window_->findChild<QPushButton*>("butOK");
+    auto* close = window_->findChild<QCheckBox*>("cheHide");
+    ASSERT_NE(close, nullptr);
+    close->setChecked(false);
+    formula->setText("2+1");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    const int row = m.Distance + 1;
+    ASSERT_EQ(Table().LastRow, row);
+    EXPECT_EQ(Table()[row].Size, 3);
+    QTest::qWait(50);
+    ASSERT_TRUE(formula->isVisible());
+    formula->setText("2*4");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(Table().LastRow, row) << "the second OK changes the same calculation";
+    EXPECT_EQ(Table()[row].Size, 8);
+    EXPECT_EQ(Table()[row].Strs[0], "2*4");
+    // The box keeps its state for the next dialog.
+    window_->Action("men111")->trigger();
+    EXPECT_FALSE(window_->findChild<QCheckBox*>("cheHide")->isChecked());
 }
 
 }  // namespace

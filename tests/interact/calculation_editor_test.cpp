@@ -119,6 +119,51 @@ TEST(CalculationEditor, EditingRefersOnlyToEarlierObjectsAndUndoesAsOneStep) {
     EXPECT_NE(later, row);
 }
 
+TEST(CalculationEditor, OkKeepsTheLabelSizeAndPlacesANewCalculationBelowByIt) {
+    CalcScene scene;
+    ObjectTable& t = scene.v.table;
+    scene.v.host.LabelSize = PixelSize{70, 24};
+    CalculationEditor first(scene.v.context, 0);
+    first.SetFormula("d/zero");
+    const int row = *first.Confirm();
+    EXPECT_EQ(scene.v.host.MeasuredLabels.back(), t[row].Tag + " =∞");
+    EXPECT_EQ(t[row].Strs[2], t[row].Tag + " =∞");
+    EXPECT_EQ(t[row].Pos.z, 70);
+    EXPECT_EQ(t[row].Pos.w, 24);
+    EXPECT_EQ(t[row].Pos.y, 100);
+    CalculationEditor second(scene.v.context, 0);
+    second.SetFormula("d+1");
+    const int next = *second.Confirm();
+    EXPECT_EQ(t[next].Pos.y, 100 + 24 + 10);
+}
+
+TEST(CalculationEditor, ANewCalculationBesideAToolTakesTheRowOfTheObjectBeingBuilt) {
+    CalcScene scene;
+    ObjectTable& t = scene.v.table;
+    ToolMachine& tools = scene.v.Tools();
+    const int a = scene.v.AddPoint(0, 0), b = scene.v.AddPoint(3, 4);
+    ASSERT_TRUE(tools.StartTool(113, CalculationSub::Distance));
+    const int building = t.LastRow;
+    t[building].Tag = "m";
+    CalculationEditor editor(scene.v.context, 0, building);
+    for (const FormulaObject& o : editor.Objects()) EXPECT_NE(o.Row, building);
+    editor.SetFormula("m+d");
+    EXPECT_FALSE(editor.CanConfirm()) << "the object being built is no value yet";
+    editor.SetFormula("d+1");
+    std::optional<int> row;
+    tools.SetAside([&] { row = editor.Confirm(); });
+    ASSERT_EQ(row, building);
+    EXPECT_EQ(t[building].SubKind, CalculationSub::Calculator);
+    EXPECT_FLOAT_EQ(t[building].Size, 3);
+    // The tool goes on building its next distance after the calculation.
+    ASSERT_TRUE(tools.State().constructing);
+    EXPECT_EQ(t.LastRow, building + 1);
+    EXPECT_EQ(t[t.LastRow].SubKind, CalculationSub::Distance);
+    scene.v.Click(0, 0, a);
+    scene.v.Click(3, 4, b);
+    EXPECT_FLOAT_EQ(t[building + 1].Size, 5);
+}
+
 TEST(CalculationEditor, ADoubleClickOnACalculationOpensItsDialog) {
     CalcScene scene;
     CalculationEditor editor(scene.v.context, 0);

@@ -79,6 +79,8 @@ TEST(MeasurementTools, PicksGiveTheValueItsParentsAndItsValue) {
         EXPECT_FALSE(o.Undefined);
         EXPECT_NEAR(o.Size, c.Value, 1e-5);
         EXPECT_FALSE(scene.v.Tools().State().clickCount > 0);  // done, ready for the next
+        EXPECT_EQ(scene.v.host.EditedCalculations, std::vector<int>{0})
+            << "a finished measurement opens the calculation panel once";
     }
 }
 
