@@ -23,18 +23,18 @@
 #include "app/main_window.h"
 #include "app/object_box.h"
 #include "app/order_page.h"
+#include "app/quick_bar.h"
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
 #include "document/colors.h"
 #include "document/object_list.h"
 #include "document/text_tables.h"
 #include "interact/object_order.h"
+#include "interact/quick_build.h"
 
 namespace varn3d {
 namespace {
 
-constexpr int kQuickTags[] = {12, 13, 14, 15, 21, 27, 28, 23, 24, 25,
-                              31, 32, 34, 33, 41, 42, 43, 45, 61, 62};
 constexpr int kDialogCell = 17;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -56,10 +56,12 @@ CommandWiring::CommandWiring(MainWindow& window, ViewportInput& input, RunnerOpt
       keys_(runner_),
       pad_(new ColourPad(&window)),
       labels_(new LabelsPage(&window)),
-      order_(new OrderPage(&window)) {
+      order_(new OrderPage(&window)),
+      quick_(new QuickBar(window)) {
     BuildBars();
     ConnectActions();
-    AddQuickButtons();
+    connect(quick_, &QuickBar::Build, this,
+            [this](int tag, int value) { Do([&] { runner_.QuickBuild(tag, value); }); });
     qApp->installEventFilter(this);
     connect(&input_, &ViewportInput::Changed, this, &CommandWiring::Refresh);
 }
@@ -113,21 +115,6 @@ void CommandWiring::ConnectActions() {
     }
 }
 
-void CommandWiring::AddQuickButtons() {
-    auto* bar = window_.findChild<QToolBar*>("tlbShort");
-    window_.insertToolBarBreak(bar);  // a row of its own: a selection may offer many buttons
-    for (const int tag : kQuickTags) {
-        auto* action = new QAction(QString("but%1").arg(tag), &window_);
-        action->setObjectName(QString("but%1").arg(tag));
-        action->setVisible(false);
-        bar->addAction(action);
-        window_.AddAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, tag] { Do([&] { runner_.QuickBuild(tag); }); });
-        quick_.push_back({action, tag});
-    }
-}
-
 void CommandWiring::Do(const std::function<void()>& work) {
     input_.RunInContext(work);
     if (std::exchange(rebuild_, false)) window_.Viewport()->SceneChanged();
@@ -142,27 +129,26 @@ QAction* CommandWiring::ActionOf(Command command, int value) const {
 }
 
 void CommandWiring::Refresh() {
+    input_.Context().Lang = window_.CurrentLanguage();  // texts in the language shown now
     const CommandState state = runner_.State();
     for (const CommandEntry& e : CommandTable()) {
         if (QAction* action = window_.Action(std::string(e.Component))) {
             action->setEnabled(state.IsEnabled(e.Code));
         }
     }
-    for (const auto& [action, tag] : quick_) {
-        const bool shown = std::find(state.QuickButtons.begin(), state.QuickButtons.end(), tag) !=
-                           state.QuickButtons.end();
-        action->setVisible(shown);
-        action->setEnabled(shown);
-    }
+    ObjectTable& table = window_.Doc().Table;
+    const std::vector<int>& selected = runner_.CurrentSelection().Rows;
+    quick_->Show(state.QuickButtons,
+                 [&](int tag, int value) { return QuickItemFits(table, selected, tag, value); });
     QAction* join = window_.Action("butJoin");
     join->setVisible(state.JoinShown);
     join->setEnabled(state.JoinShown);
+    join->setToolTip(Q(state.JoinHint));
+    window_.Action("menJoin")->setText(Q(state.JoinCaption));
     status_->setText(Q(state.Status));
-    ObjectTable& table = window_.Doc().Table;
     const ObjectList list =
         RebuildObjectList(table, table.CurrentRow, true, window_.CurrentLanguage());
-    const int selected = int(runner_.CurrentSelection().Rows.size());
-    box_->Fill(list, Q(state.ListHeader), table.CurrentRow, selected == 1);
+    box_->Fill(list, Q(state.ListHeader), table.CurrentRow, selected.size() == 1);
     const int row = table.CurrentRow;
     layers_->Show(runner_.Layers(), table.IsObjectRow(row) ? &table[row] : nullptr);
 }
@@ -203,11 +189,13 @@ bool CommandWiring::Key(QEvent* event) {
         case QEvent::KeyRelease:
             lastKey_ = event;
             keys_.KeyUp(*input);
+            if (input->Code == Key::Control) Refresh();  // the join item's caption
             return false;
         default: {
             lastKey_ = event;
             bool handled = false;
             Do([&] { handled = keys_.KeyDown(*input); });
+            if (input->Code == Key::Control) Refresh();
             return handled;
         }
     }
