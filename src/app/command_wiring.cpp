@@ -94,9 +94,9 @@ void CommandWiring::BuildBars() {
 void CommandWiring::ConnectActions() {
     for (const CommandEntry& e : CommandTable()) {
         QAction* action = window_.Action(std::string(e.Component));
-        if (action == nullptr ||
-            (IsWindowCommand(e.Code) && e.Code != Command::Font && e.Code != Command::LabelPage &&
-             e.Code != Command::Order && e.Code != Command::Properties)) {
+        if (action == nullptr || (IsWindowCommand(e.Code) && e.Code != Command::Font &&
+                                  e.Code != Command::LabelPage && e.Code != Command::Order &&
+                                  e.Code != Command::Properties && e.Code != Command::FacePlane)) {
             continue;
         }
         const Command code = e.Code;
@@ -108,6 +108,7 @@ void CommandWiring::ConnectActions() {
         connect(action, &QAction::triggered, this,
                 [this, code, value] { Do([&] { runner_.Run(code, value); }); });
     }
+    window_.Action("menXYZ")->setCheckable(true);  // ticked while the view faces the plane
     connect(window_.Action("butJoin"), &QAction::triggered, this,
             [this] { Do([&] { runner_.Run(Command::Join); }); });
     for (const char* menu : {"menEdit", "menView"}) {
@@ -145,6 +146,9 @@ void CommandWiring::Refresh() {
     join->setEnabled(state.JoinShown);
     join->setToolTip(Q(state.JoinHint));
     window_.Action("menJoin")->setText(Q(state.JoinCaption));
+    QAction* face = window_.Action("menXYZ");
+    face->setText(Q(state.FaceCaption));
+    if (selected != std::vector<int>{faced_}) face->setChecked(false);
     status_->setText(Q(state.Status));
     const ObjectList list =
         RebuildObjectList(table, table.CurrentRow, true, window_.CurrentLanguage());
@@ -216,9 +220,22 @@ void CommandWiring::WindowCommand(Command command, int value) {
             return;
         case Command::Colour:
             return ChooseColour(value);
+        case Command::FacePlane:
+            return FacePlane();
         default:
             if (QAction* action = ActionOf(command, value)) action->trigger();
     }
+}
+
+// Asked again for the same plane, the view turns to its back.
+void CommandWiring::FacePlane() {
+    const std::vector<int>& selected = runner_.CurrentSelection().Rows;
+    if (selected.size() != 1) return;
+    QAction* face = window_.Action("menXYZ");
+    const bool back = face->isChecked() && faced_ == selected.front();
+    faced_ = selected.front();
+    face->setChecked(!back);
+    input_.FaceOn(window_.Doc().Table[faced_].PlaneEq, back);
 }
 
 void CommandWiring::SwitchPage(int page) { window_.GoToPage(page); }

@@ -64,6 +64,7 @@ class CommandWiring : public QObject, private CommandHost {
     void ChooseColour(int cell);
     void ChooseFont();
     void OpenOrder();
+    void FacePlane();
     QAction* ActionOf(Command command, int value) const;
 
     MainWindow& window_;
@@ -78,6 +79,7 @@ class CommandWiring : public QObject, private CommandHost {
     OrderPage* order_ = nullptr;
     QuickBar* quick_ = nullptr;
     bool rebuild_ = false;
+    int faced_ = 0;                    // the plane the view last turned to face
     const QEvent* lastKey_ = nullptr;  // the last key event seen, and where it arrived
     QPointer<QWidget> lastTarget_;
 };

@@ -69,6 +69,17 @@ void SetJoinTexts(CommandState& s, Language lang, bool mergeable, bool detachabl
     s.JoinHint = PickText(lang, hint);
 }
 
+const TextTriple kFacePlane{"面对平面 (&F)", "面對平面 (&F)", "&Face to Plane "};
+
+// The plane's name, or its number in the list when it has none; "..." while disabled.
+std::string FaceCaption(const ObjectTable& t, const std::vector<int>& rows, bool enabled,
+                        Language lang) {
+    const std::string head = PickText(lang, kFacePlane);
+    if (!enabled) return head + "...";
+    const TmyObject& plane = t[rows.front()];
+    return head + (plane.Tag.empty() ? "#" + std::to_string(plane.ListNo) : plane.Tag);
+}
+
 std::string StatusText(const ObjectTable& table, const std::vector<int>& rows, Language lang) {
     if (rows.empty()) return {};
     if (rows.size() > 1) {
@@ -116,6 +127,8 @@ CommandState RefreshCommandState(const CommandInputs& in) {
     s.JoinMerges = mergeable;
     SetJoinTexts(s, in.Lang, mergeable, detachable, in.CtrlHeld);
     set(C::Join, s.JoinShown);
+    set(C::FacePlane, n.N == 1 && n.F == 1);
+    s.FaceCaption = FaceCaption(t, rows, s.IsEnabled(C::FacePlane), in.Lang);
     for (const CommandEntry& e : CommandTable()) {
         if (!e.Built) set(e.Code, false);
     }

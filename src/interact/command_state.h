@@ -35,6 +35,7 @@ struct CommandState {
     bool JoinMerges = false;  // the merge picture, else the detach one
     std::string JoinCaption;  // of the menu item, by what the join would do
     std::string JoinHint;     // of the button
+    std::string FaceCaption;  // of the face-on item, naming the plane
     std::string Status;       // the status bar's text
     std::string ListHeader;   // entry 0 of the object box
 

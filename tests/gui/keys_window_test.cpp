@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <cmath>
 #include <memory>
 
 #include "app/command_wiring.h"
@@ -24,6 +25,7 @@
 #include "geometry/recompute.h"
 #include "gui/gui_support.h"
 #include "render/gl_setup.h"
+#include "render/scene_renderer.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -260,6 +262,30 @@ TEST_F(KeysWindow, LabelsPageStaysOpenUnlessCloseWhenOkIsTicked) {
     page->findChild<QCheckBox*>("cheHide")->setChecked(true);
     QTest::mouseClick(page->findChild<QPushButton*>("butLabelOK"), Qt::LeftButton);
     EXPECT_FALSE(page->isVisible());
+}
+
+TEST_F(KeysWindow, CtrlQTurnsTheViewToFaceThePlaneThenItsBack) {
+    const int a = Point(0, 0), b = Point(4, 0), c = Point(0, 3);
+    Select({a, b, c});
+    QTest::mouseClick(Button("tlbShort", "but41"), Qt::LeftButton);
+    const int plane = Table().LastRow;
+    Select({plane});
+    ViewState& view = window_->Viewport()->Renderer().View();
+    QAction* face = window_->Action("menXYZ");
+    float sides[2] = {};
+    for (float& side : sides) {
+        view.viewRotZ = 100;
+        Key(Outside(), Qt::Key_Q, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(view.viewRotZ) < 1e-3; }, 5000));
+        side = view.viewRotX;
+    }
+    EXPECT_NEAR(sides[0] + sides[1], -180, 1e-3) << "the back is the other way round";
+    EXPECT_FALSE(face->isChecked());
+    Key(Outside(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(face->isChecked());
+    Select({a});
+    EXPECT_FALSE(face->isChecked());
+    EXPECT_FALSE(face->isEnabled());
 }
 
 }  // namespace

@@ -554,6 +554,32 @@ TEST(JoinCaption, FollowsTheSelectionAndCtrl) {
     }
 }
 
+// The face-on item is there for one plane alone and names it.
+TEST(FacePlane, EnabledForOnePlaneAndNamesIt) {
+    Chain p;
+    const int c = p.Point(0, 3);
+    const int plane = p.Add(Kind::Plane, PlaneSub::ThreePoint, {p.a, p.b, c});
+    p.table[plane].Tag = "Base";
+    p.context.Lang = Language::English;
+    const struct {
+        std::vector<int> Selection;
+        const char* Caption;
+    } cases[] = {{{plane}, "&Face to Plane Base"},
+                 {{plane, p.a}, "&Face to Plane ..."},
+                 {{p.ab}, "&Face to Plane ..."}};
+    for (const auto& k : cases) {
+        p.tools.ClearSelection();
+        for (const int row : k.Selection) p.tools.ToggleSelect(row);
+        const CommandState state = p.runner.State();
+        EXPECT_EQ(state.IsEnabled(Command::FacePlane),
+                  k.Selection.size() == 1 && k.Selection[0] == plane);
+        EXPECT_EQ(state.FaceCaption, k.Caption);
+    }
+    p.Select({plane});
+    EXPECT_TRUE(p.Press('Q', kCtrl));
+    EXPECT_EQ(p.window.Window.back().first, Command::FacePlane);
+}
+
 TEST(Formats, EachIsOneUndoStep) {
     struct Case {
         const char* Name;
