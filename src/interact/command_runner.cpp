@@ -330,6 +330,7 @@ bool CommandRunner::ApplyColour(int32_t colour) {
         return true;
     }
     if (!varn3d::ApplyColour(ctx_.Table, ctx_.History, CurrentSelection(), colour)) return false;
+    host_.SceneReplaced();  // texts and calculations draw their pictures in the new colour
     Finish();
     return true;
 }
