@@ -438,6 +438,7 @@ TEST(StackTexts, LineUpThenSpaceAPixelPerPress) {
     p.Press(Key::Enter, kShift);
     EXPECT_EQ(p.table[texts[2]].Pos.y, 40) << "one text alone is not a stack";
     p.Select({texts[2], texts[0], texts[1]});
+    EXPECT_FALSE(p.Press(Key::Enter)) << "plain Enter is left to the control with the focus";
     const auto before = Summary(p.table);
     auto ys = [&] {
         return std::vector<float>{p.table[texts[0]].Pos.y, p.table[texts[1]].Pos.y,
