@@ -23,18 +23,18 @@
 #include "app/main_window.h"
 #include "app/object_box.h"
 #include "app/order_page.h"
+#include "app/quick_bar.h"
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
 #include "document/colors.h"
 #include "document/object_list.h"
 #include "document/text_tables.h"
 #include "interact/object_order.h"
+#include "interact/quick_build.h"
 
 namespace varn3d {
 namespace {
 
-constexpr int kQuickTags[] = {12, 13, 14, 15, 21, 27, 28, 23, 24, 25,
-                              31, 32, 34, 33, 41, 42, 43, 45, 61, 62};
 constexpr int kDialogCell = 17;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -56,10 +56,12 @@ CommandWiring::CommandWiring(MainWindow& window, ViewportInput& input, RunnerOpt
       keys_(runner_),
       pad_(new ColourPad(&window)),
       labels_(new LabelsPage(&window)),
-      order_(new OrderPage(&window)) {
+      order_(new OrderPage(&window)),
+      quick_(new QuickBar(window)) {
     BuildBars();
     ConnectActions();
-    AddQuickButtons();
+    connect(quick_, &QuickBar::Build, this,
+            [this](int tag, int value) { Do([&] { runner_.QuickBuild(tag, value); }); });
     qApp->installEventFilter(this);
     connect(&input_, &ViewportInput::Changed, this, &CommandWiring::Refresh);
 }
@@ -92,9 +94,9 @@ void CommandWiring::BuildBars() {
 void CommandWiring::ConnectActions() {
     for (const CommandEntry& e : CommandTable()) {
         QAction* action = window_.Action(std::string(e.Component));
-        if (action == nullptr ||
-            (IsWindowCommand(e.Code) && e.Code != Command::Font && e.Code != Command::LabelPage &&
-             e.Code != Command::Order && e.Code != Command::Properties)) {
+        if (action == nullptr || (IsWindowCommand(e.Code) && e.Code != Command::Font &&
+                                  e.Code != Command::LabelPage && e.Code != Command::Order &&
+                                  e.Code != Command::Properties && e.Code != Command::FacePlane)) {
             continue;
         }
         const Command code = e.Code;
@@ -106,25 +108,11 @@ void CommandWiring::ConnectActions() {
         connect(action, &QAction::triggered, this,
                 [this, code, value] { Do([&] { runner_.Run(code, value); }); });
     }
+    window_.Action("menXYZ")->setCheckable(true);  // ticked while the view faces the plane
     connect(window_.Action("butJoin"), &QAction::triggered, this,
             [this] { Do([&] { runner_.Run(Command::Join); }); });
     for (const char* menu : {"menEdit", "menView"}) {
         connect(window_.Menu(menu), &QMenu::aboutToShow, this, &CommandWiring::Refresh);
-    }
-}
-
-void CommandWiring::AddQuickButtons() {
-    auto* bar = window_.findChild<QToolBar*>("tlbShort");
-    window_.insertToolBarBreak(bar);  // a row of its own: a selection may offer many buttons
-    for (const int tag : kQuickTags) {
-        auto* action = new QAction(QString("but%1").arg(tag), &window_);
-        action->setObjectName(QString("but%1").arg(tag));
-        action->setVisible(false);
-        bar->addAction(action);
-        window_.AddAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, tag] { Do([&] { runner_.QuickBuild(tag); }); });
-        quick_.push_back({action, tag});
     }
 }
 
@@ -142,27 +130,29 @@ QAction* CommandWiring::ActionOf(Command command, int value) const {
 }
 
 void CommandWiring::Refresh() {
+    input_.Context().Lang = window_.CurrentLanguage();  // texts in the language shown now
     const CommandState state = runner_.State();
     for (const CommandEntry& e : CommandTable()) {
         if (QAction* action = window_.Action(std::string(e.Component))) {
             action->setEnabled(state.IsEnabled(e.Code));
         }
     }
-    for (const auto& [action, tag] : quick_) {
-        const bool shown = std::find(state.QuickButtons.begin(), state.QuickButtons.end(), tag) !=
-                           state.QuickButtons.end();
-        action->setVisible(shown);
-        action->setEnabled(shown);
-    }
+    ObjectTable& table = window_.Doc().Table;
+    const std::vector<int>& selected = runner_.CurrentSelection().Rows;
+    quick_->Show(state.QuickButtons,
+                 [&](int tag, int value) { return QuickItemFits(table, selected, tag, value); });
     QAction* join = window_.Action("butJoin");
     join->setVisible(state.JoinShown);
     join->setEnabled(state.JoinShown);
+    join->setToolTip(Q(state.JoinHint));
+    window_.Action("menJoin")->setText(Q(state.JoinCaption));
+    QAction* face = window_.Action("menXYZ");
+    face->setText(Q(state.FaceCaption));
+    if (selected != std::vector<int>{faced_}) face->setChecked(false);
     status_->setText(Q(state.Status));
-    ObjectTable& table = window_.Doc().Table;
     const ObjectList list =
         RebuildObjectList(table, table.CurrentRow, true, window_.CurrentLanguage());
-    const int selected = int(runner_.CurrentSelection().Rows.size());
-    box_->Fill(list, Q(state.ListHeader), table.CurrentRow, selected == 1);
+    box_->Fill(list, Q(state.ListHeader), table.CurrentRow, selected.size() == 1);
     const int row = table.CurrentRow;
     layers_->Show(runner_.Layers(), table.IsObjectRow(row) ? &table[row] : nullptr);
 }
@@ -203,11 +193,13 @@ bool CommandWiring::Key(QEvent* event) {
         case QEvent::KeyRelease:
             lastKey_ = event;
             keys_.KeyUp(*input);
+            if (input->Code == Key::Control) Refresh();  // the join item's caption
             return false;
         default: {
             lastKey_ = event;
             bool handled = false;
             Do([&] { handled = keys_.KeyDown(*input); });
+            if (input->Code == Key::Control) Refresh();
             return handled;
         }
     }
@@ -228,9 +220,22 @@ void CommandWiring::WindowCommand(Command command, int value) {
             return;
         case Command::Colour:
             return ChooseColour(value);
+        case Command::FacePlane:
+            return FacePlane();
         default:
             if (QAction* action = ActionOf(command, value)) action->trigger();
     }
+}
+
+// Asked again for the same plane, the view turns to its back.
+void CommandWiring::FacePlane() {
+    const std::vector<int>& selected = runner_.CurrentSelection().Rows;
+    if (selected.size() != 1) return;
+    QAction* face = window_.Action("menXYZ");
+    const bool back = face->isChecked() && faced_ == selected.front();
+    faced_ = selected.front();
+    face->setChecked(!back);
+    input_.FaceOn(window_.Doc().Table[faced_].PlaneEq, back);
 }
 
 void CommandWiring::SwitchPage(int page) { window_.GoToPage(page); }

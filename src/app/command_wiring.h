@@ -22,6 +22,7 @@ class LayerPanel;
 class MainWindow;
 class ObjectBox;
 class OrderPage;
+class QuickBar;
 class ViewportInput;
 
 class CommandWiring : public QObject, private CommandHost {
@@ -57,13 +58,13 @@ class CommandWiring : public QObject, private CommandHost {
     void Do(const std::function<void()>& work);
     bool Key(QEvent* event);
     void ConnectActions();
-    void AddQuickButtons();
     void BuildBars();
     void ChooseRow(int row);
     void OpenColourPad();
     void ChooseColour(int cell);
     void ChooseFont();
     void OpenOrder();
+    void FacePlane();
     QAction* ActionOf(Command command, int value) const;
 
     MainWindow& window_;
@@ -76,8 +77,9 @@ class CommandWiring : public QObject, private CommandHost {
     ColourPad* pad_ = nullptr;
     LabelsPage* labels_ = nullptr;
     OrderPage* order_ = nullptr;
-    std::vector<std::pair<QAction*, int>> quick_;
+    QuickBar* quick_ = nullptr;
     bool rebuild_ = false;
+    int faced_ = 0;                    // the plane the view last turned to face
     const QEvent* lastKey_ = nullptr;  // the last key event seen, and where it arrived
     QPointer<QWidget> lastTarget_;
 };

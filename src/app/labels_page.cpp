@@ -2,6 +2,7 @@
 // subscripts and superscripts, and the OK button that takes only an accepted label.
 #include "app/labels_page.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,13 +30,18 @@ QString Marked(const std::string& name) {
 }  // namespace
 
 LabelsPage::LabelsPage(QWidget* parent)
-    : QDialog(parent), edit_(new QLineEdit(this)), ok_(new QPushButton("OK", this)) {
+    : QDialog(parent),
+      edit_(new QLineEdit(this)),
+      ok_(new QPushButton("OK", this)),
+      close_(new QCheckBox("Close when OK", this)) {
     setObjectName("tabLabel");
     auto* column = new QVBoxLayout(this);
     auto* caption = new QLabel(this);
     caption->setObjectName("labLabel");
     edit_->setObjectName("edtLabel");
     ok_->setObjectName("butLabelOK");
+    close_->setObjectName("cheHide");
+    close_->setChecked(true);
     column->addWidget(caption);
     column->addWidget(edit_);
     auto* row = new QHBoxLayout;
@@ -47,11 +53,14 @@ LabelsPage::LabelsPage(QWidget* parent)
         row->addWidget(label);
     }
     column->addLayout(row);
-    column->addWidget(ok_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(close_);
+    buttons->addWidget(ok_);
+    column->addLayout(buttons);
     connect(edit_, &QLineEdit::textChanged, this, &LabelsPage::Preview);
     connect(ok_, &QPushButton::clicked, this, [this] {
         emit Rename(edit_->text());
-        accept();
+        if (close_->isChecked()) accept();
     });
     Preview();
 }

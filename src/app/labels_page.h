@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +24,7 @@ class LabelsPage : public QDialog {
 
     QLineEdit* edit_;
     QPushButton* ok_;
+    QCheckBox* close_;  // "Close when OK"
     QList<QLabel*> previews_;
 };
 

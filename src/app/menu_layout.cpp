@@ -33,7 +33,7 @@ constexpr std::array kBranches = {
            "menDotSize7 menDotSize8 menDotSize9"},
     Branch{"menLineStyle",
            "menWidth1 menWidth2 menWidth3 menWidth4 menWidth5 - menWidth7 menWidth8 menWidth9"},
-    Branch{"menPers", "menX menY menZ"},
+    Branch{"menPers", "menX menY menZ menXYZ"},
     Branch{"menConst",
            "menDot menLine menCircle menCurve - menPlane menPolygon - menSphere menSphere3D "
            "menCone menTable menSolid - menFace"},

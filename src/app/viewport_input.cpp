@@ -79,7 +79,11 @@ ViewportInput::ViewportInput(MainWindow& window)
     view_.setMouseTracking(true);
     spin_.setInterval(kSpinMs);
     connect(&spin_, &QTimer::timeout, this, [this] {
-        if (controller_.SpinTimerTick()) view_.update();
+        if (controller_.SpinTimerTick()) {
+            view_.update();
+        } else {
+            spin_.stop();
+        }
     });
     ConnectToolCommands();
 }
@@ -116,6 +120,14 @@ void ViewportInput::ConnectToolCommands() {
             });
         }
     }
+}
+
+void ViewportInput::FaceOn(const TPos& normal, bool otherSide) {
+    controller_.StartFaceOn(normal, otherSide);
+    for (const char* name : {"menSpin", "butSpin"}) {
+        if (QAction* action = window_.Action(name)) action->setChecked(false);
+    }
+    spin_.start();
 }
 
 void ViewportInput::EditCalculation(int row) {

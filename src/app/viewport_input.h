@@ -45,6 +45,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     void RunCommand(const std::function<void(InteractContext&, Selection&)>& command);
     // Opens the calculation dialog on the calculation at `row`, or on a new one for 0.
     void EditCalculation(int row) override;
+    // Turns the view to face a plane with this normal, or its back; the spin stops.
+    void FaceOn(const TPos& normal, bool otherSide);
 
   signals:
     // Objects were added or removed: the object list follows.

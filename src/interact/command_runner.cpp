@@ -14,6 +14,7 @@
 #include "interact/quick_build.h"
 #include "interact/selection_commands.h"
 #include "interact/selection_counts.h"
+#include "interact/text_stack.h"
 
 namespace varn3d {
 namespace {
@@ -23,6 +24,7 @@ using C = Command;
 constexpr KindMask kTraceable =
     kPoints | kLines | kCircles | kPlanes | kLoci | kSurfaces | kPaths | kConics;
 constexpr int kFillFrom = Kind::Circle;
+constexpr int kRotatedSolid = SubKind::Rotation;
 
 std::vector<int> SelectedObjects(const ObjectTable& table, const Selection& selection) {
     std::vector<int> rows;
@@ -46,6 +48,7 @@ CommandState CommandRunner::State() const {
                                 .Constructing = tools_.State().constructing,
                                 .ShowAllLayers = showAll_,
                                 .PenDown = PenDown,
+                                .CtrlHeld = CtrlHeld,
                                 .ReadOnly = options_.ReadOnly,
                                 .HelpExists = options_.HelpExists});
 }
@@ -113,10 +116,7 @@ bool CommandRunner::RunHere(Command command, int value) {
             ApplyDotStyle(table, ctx_.History, selection, value);
             break;
         case C::LineStyle:
-            if (PenDown) {
-                host_.WindowCommand(command, value);
-                return true;
-            }
+            if (PenDown) return SetPenLine(value);
             ApplyLineStyle(table, ctx_.History, selection, value);
             break;
         case C::Colour:
@@ -221,7 +221,7 @@ bool CommandRunner::StepCurrent(int sign, int key) {
         return true;
     }
     TmyObject probe = table[row];
-    if (!StepObject(probe, sign)) return false;
+    if (!StepObject(table, probe, sign)) return false;
     repeat_.Before(table, ctx_.History, row, key);
     table[row] = probe;
     RecomputeRange(ctx_.Compute, row, table.LastRow);
@@ -245,6 +245,13 @@ void CommandRunner::SelectMatching(bool byKind, bool byKindAndSubtype) {
     host_.Changed();
 }
 
+void CommandRunner::StackTexts(bool wider) {
+    if (varn3d::StackTexts(ctx_.Table, ctx_.History, CurrentSelection(),
+                           wider ? StackWay::Wider : StackWay::Closer)) {
+        Finish();
+    }
+}
+
 bool CommandRunner::FillCurrent() {
     ObjectTable& table = ctx_.Table;
     const int row = table.CurrentRow;
@@ -253,6 +260,11 @@ bool CommandRunner::FillCurrent() {
     TmyObject& o = table[row];
     o.Return = !o.Return;
     if (o.Kind == Kind::Solid && o.Return) o.Mask = false;
+    // Opened, a solid built on a polyhedron, frustum or hull shows its inside.
+    if (o.Kind == Kind::Solid && !o.Return && o.SubKind != kRotatedSolid &&
+        table.IsObjectRow(o.BaseRow) && table[o.BaseRow].SubKind >= SolidSub::Polyhedron) {
+        o.Invert = true;
+    }
     o.Dirty = true;
     Finish();
     return true;
@@ -292,14 +304,33 @@ void CommandRunner::EscapeCommand() {
     host_.Changed();
 }
 
-std::vector<int> CommandRunner::QuickBuild(int tag) {
-    const std::vector<int> built = varn3d::QuickBuild(ctx_, CurrentSelection(), tag);
+std::vector<int> CommandRunner::QuickBuild(int tag, int value) {
+    const std::vector<int> built = varn3d::QuickBuild(ctx_, CurrentSelection(), tag, value);
     if (!built.empty()) host_.Changed();
     return built;
 }
 
+bool CommandRunner::SetPenLine(int item) {
+    constexpr int kLastWidth = 5, kFirstStyle = 7, kLastStyle = 9;
+    if (item >= 1 && item <= kLastWidth) {
+        Pen.Width = item;
+    } else if (item >= kFirstStyle && item <= kLastStyle) {
+        Pen.LineStyle = item - kFirstStyle;
+    } else {
+        return false;
+    }
+    host_.Changed();
+    return true;
+}
+
 bool CommandRunner::ApplyColour(int32_t colour) {
+    if (PenDown) {
+        Pen.Colour = colour;
+        host_.Changed();
+        return true;
+    }
     if (!varn3d::ApplyColour(ctx_.Table, ctx_.History, CurrentSelection(), colour)) return false;
+    host_.SceneReplaced();  // texts and calculations draw their pictures in the new colour
     Finish();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "interact/format_commands.h"
 #include "interact/nudge.h"
 #include "interact/parameter_step.h"
+#include "interact/pen_layer.h"
 #include "interact/tool_commands.h"
 #include "interact/tool_machine.h"
 
@@ -66,12 +67,13 @@ class CommandRunner {
     bool StepCurrent(int sign, int key);
     void HideOrShow(bool labels);
     void SelectMatching(bool byKind, bool byKindAndSubtype);
+    void StackTexts(bool wider);
     bool FillCurrent();
     void FlipLabelStyle(int index);
     void StepLabelSize(int step);
     void EscapeCommand();
-    // Quick buttons: builds from the selection.
-    std::vector<int> QuickBuild(int tag);
+    // Quick buttons and their drop-down items: builds from the selection.
+    std::vector<int> QuickBuild(int tag, int value = 0);
 
     // What the window's dialogs and pages hand back.
     bool ApplyColour(int32_t colour);
@@ -82,6 +84,7 @@ class CommandRunner {
     bool ShowAllLayers() const { return showAll_; }
     bool CtrlHeld = false;  // the join command merges rather than binds
     bool PenDown = false;
+    PenStyle Pen;  // what the line-style and colour commands set while the pen is down
 
     Selection& CurrentSelection() { return tools_.CurrentSelection(); }
     bool Constructing() const { return tools_.State().constructing; }
@@ -93,6 +96,7 @@ class CommandRunner {
     void HistoryStep(bool undo);
     void Delete();
     void SetShowAll(bool on);
+    bool SetPenLine(int item);  // with the pen down: its width or line style
     bool RunHere(Command command, int value);
 
     Document& document_;

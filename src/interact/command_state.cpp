@@ -48,6 +48,38 @@ int ObjectCount(const ObjectTable& table) {
     return count;
 }
 
+// The join item's caption: merge (Ctrl), bind, split, or all three when neither applies.
+const TextTriple kJoinMerge{"合并&", "合併&", "&Merge"};
+const TextTriple kJoinBind{"绑定 (&M)", "绑定 (&M)", "Bound"};
+const TextTriple kJoinSplit{"分离(&S)", "分離(&S)", "&Split"};
+const TextTriple kJoinEither{"绑定/合并(Ctrl)/分离", "绑定/合併(Ctrl)/分離",
+                             "Bound/Merge(Ctrl)/Split"};
+const TextTriple kJoinHintMerge{"绑定/合并(Ctrl)", "绑定/合併(Ctrl)", "Bound/Merge(Ctrl)"};
+const TextTriple kJoinHintSplit{"分离", "分離", "Split"};
+const TextTriple kJoinHintEither{"绑定/分离", "分離", "Split"};
+
+void SetJoinTexts(CommandState& s, Language lang, bool mergeable, bool detachable, bool ctrl) {
+    const TextTriple& caption = mergeable    ? (ctrl ? kJoinMerge : kJoinBind)
+                                : detachable ? kJoinSplit
+                                             : kJoinEither;
+    const TextTriple& hint = mergeable    ? kJoinHintMerge
+                             : detachable ? kJoinHintSplit
+                                          : kJoinHintEither;
+    s.JoinCaption = PickText(lang, caption);
+    s.JoinHint = PickText(lang, hint);
+}
+
+const TextTriple kFacePlane{"面对平面 (&F)", "面對平面 (&F)", "&Face to Plane "};
+
+// The plane's name, or its number in the list when it has none; "..." while disabled.
+std::string FaceCaption(const ObjectTable& t, const std::vector<int>& rows, bool enabled,
+                        Language lang) {
+    const std::string head = PickText(lang, kFacePlane);
+    if (!enabled) return head + "...";
+    const TmyObject& plane = t[rows.front()];
+    return head + (plane.Tag.empty() ? "#" + std::to_string(plane.ListNo) : plane.Tag);
+}
+
 std::string StatusText(const ObjectTable& table, const std::vector<int>& rows, Language lang) {
     if (rows.empty()) return {};
     if (rows.size() > 1) {
@@ -90,10 +122,13 @@ CommandState RefreshCommandState(const CommandInputs& in) {
     set(C::LineStyle, n.Cu >= 1 || in.PenDown);
     set(C::Colour, n.N >= 1 || in.PenDown);
     const bool mergeable = Mergeable(t, rows);
-    s.JoinShown =
-        !rows.empty() && rows.front() >= kFirstObjectRow && (mergeable || Detachable(t, rows));
+    const bool detachable = Detachable(t, rows);
+    s.JoinShown = !rows.empty() && rows.front() >= kFirstObjectRow && (mergeable || detachable);
     s.JoinMerges = mergeable;
+    SetJoinTexts(s, in.Lang, mergeable, detachable, in.CtrlHeld);
     set(C::Join, s.JoinShown);
+    set(C::FacePlane, n.N == 1 && n.F == 1);
+    s.FaceCaption = FaceCaption(t, rows, s.IsEnabled(C::FacePlane), in.Lang);
     for (const CommandEntry& e : CommandTable()) {
         if (!e.Built) set(e.Code, false);
     }

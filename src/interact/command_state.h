@@ -23,6 +23,7 @@ struct CommandInputs {
     bool Constructing = false;
     bool ShowAllLayers = false;
     bool PenDown = false;
+    bool CtrlHeld = false;  // the join command merges rather than binds
     bool ReadOnly = false;
     bool HelpExists = false;
 };
@@ -32,6 +33,9 @@ struct CommandState {
     std::vector<int> QuickButtons;  // tags of the quick buttons shown
     bool JoinShown = false;
     bool JoinMerges = false;  // the merge picture, else the detach one
+    std::string JoinCaption;  // of the menu item, by what the join would do
+    std::string JoinHint;     // of the button
+    std::string FaceCaption;  // of the face-on item, naming the plane
     std::string Status;       // the status bar's text
     std::string ListHeader;   // entry 0 of the object box
 

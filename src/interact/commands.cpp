@@ -59,7 +59,7 @@ constexpr std::array kCommands = {
     Item(C::ViewX, "menX", 88, "X"),
     Item(C::ViewY, "menY", 89, "Y"),
     Item(C::ViewZ, "menZ", 90, "Z"),
-    Hook(C::FacePlane, "menXYZ", 0, "Ctrl+Q"),
+    Item(C::FacePlane, "menXYZ", 0, "Ctrl+Q"),
     Item(C::FullScreen, "menMax", 0, "Shift+Esc"),
     Item(C::Font, "menFont", 0, "Ctrl+Shift+T"),
     Item(C::NewParameter, "men112", 112, "Ctrl+Shift+P"),
@@ -168,10 +168,10 @@ const CommandEntry* ShortcutOf(const KeyInput& key) {
 
 bool IsWindowCommand(Command c) {
     constexpr C kWindowCommands[] = {
-        C::New,          C::Open,           C::Save,       C::SaveAs,     C::Exit,      C::Help,
-        C::Properties,   C::Language,       C::About,      C::Lock,       C::Spin,      C::ViewX,
-        C::ViewY,        C::ViewZ,          C::FullScreen, C::Font,       C::LabelPage, C::Order,
-        C::NewParameter, C::NewCalculation, C::MarkCustom, C::ApplyCustom};
+        C::New,          C::Open,           C::Save,       C::SaveAs,      C::Exit,      C::Help,
+        C::Properties,   C::Language,       C::About,      C::Lock,        C::Spin,      C::ViewX,
+        C::ViewY,        C::ViewZ,          C::FullScreen, C::Font,        C::LabelPage, C::Order,
+        C::NewParameter, C::NewCalculation, C::MarkCustom, C::ApplyCustom, C::FacePlane};
     return std::find(std::begin(kWindowCommands), std::end(kWindowCommands), c) !=
            std::end(kWindowCommands);
 }

@@ -66,6 +66,10 @@ bool KeyHandler::Shortcut(const KeyInput& key) {
 bool KeyHandler::Table(const KeyInput& key) {
     const Modifiers& m = key.Mods;
     switch (ArrowOf(key)) {
+        case Key::Enter:
+            if (!m.Shift && !m.Ctrl) return false;
+            if (!runner_.Constructing()) runner_.StackTexts(!m.Ctrl);
+            return true;
         case Key::Space:
             return Plain(m) && runner_.RepeatLastCommand();
         case Key::PageUp:

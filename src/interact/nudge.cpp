@@ -2,6 +2,9 @@
 // same object once.
 #include "interact/nudge.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace varn3d {
 namespace {
 
@@ -32,9 +35,18 @@ bool Nudge(TmyObject& o, NudgeAxis axis, int sign, bool depth) {
     return true;
 }
 
-bool StepObject(TmyObject& o, int sign) {
-    if (o.Kind != Kind::Point || o.SubKind != PointSub::Bound || o.Shape3 == 0) return false;
-    o.Size += float(sign) * o.Shape3;
+bool StepObject(const ObjectTable& table, TmyObject& o, int sign) {
+    if (o.Kind != Kind::Point || o.SubKind != PointSub::Bound) return false;
+    const int carrier = o.Parents[1];
+    if (table.IsObjectRow(carrier) && table[carrier].Kind == Kind::Iteration) {
+        const double last = double(table.RowVerts[size_t(carrier)].size()) - 1;
+        const double index = std::isfinite(o.Size) ? std::round(double{o.Size}) : 0;
+        o.Size = float(std::clamp(index + sign, 0.0, std::max(last, 0.0)));
+    } else if (o.Shape3 != 0) {
+        o.Size += float(sign) * o.Shape3;
+    } else {
+        return false;
+    }
     o.Dirty = true;
     return true;
 }

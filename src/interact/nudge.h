@@ -12,8 +12,9 @@ enum class NudgeAxis { Horizontal, Vertical };
 // `depth` a free point moves along Z instead of Y. False when the object does not nudge.
 bool Nudge(TmyObject& object, NudgeAxis axis, int sign, bool depth);
 
-// + and -: a bound point's parameter moves by its step. False when it has none.
-bool StepObject(TmyObject& object, int sign);
+// + and -: a bound point's parameter moves by its step; on an iteration it goes to the
+// next or previous member, never past the ends. False when it does not step.
+bool StepObject(const ObjectTable& table, TmyObject& object, int sign);
 
 // Records the object before a press unless the press repeats the last one on the same
 // row with nothing recorded in between.

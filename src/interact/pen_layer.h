@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "document/pos.h"
@@ -16,6 +17,14 @@ inline constexpr int kMaxStrokePoints = 1023;
 struct StrokePoint {
     TPos Pos;
     bool StrokeEnd = false;
+};
+
+// How free-hand strokes are drawn; the line-style and colour commands set it while the
+// pen is down.
+struct PenStyle {
+    int Width = 1;      // 1..5 pixels
+    int LineStyle = 0;  // 0 solid, 1 dashed, 2 dotted
+    int32_t Colour = 0x0000FF;
 };
 
 struct PinBox {

@@ -185,9 +185,17 @@ void ViewportController::Leave() {
 
 void ViewportController::ToggleSpin() { varn3d::ToggleSpin(spin_); }
 
+void ViewportController::StartFaceOn(const TPos& normal, bool otherSide) {
+    spin_.Running = false;
+    faceOn_ = varn3d::StartFaceOn(ctx_.View, normal, otherSide);
+}
+
 bool ViewportController::SpinTimerTick() {
-    if (!spin_.Running) return false;
-    SpinTick(ctx_.View, spin_);
+    if (spin_.Running) {
+        SpinTick(ctx_.View, spin_);
+    } else if (!FaceOnTick(ctx_.View, faceOn_)) {
+        return false;
+    }
     ctx_.Host.Refresh(false);
     return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "interact/drag.h"
+#include "interact/face_on.h"
 #include "interact/interact_context.h"
 #include "interact/pointer_event.h"
 #include "interact/tool_machine.h"
@@ -43,7 +44,9 @@ class ViewportController {
     void AdjustSpin(bool aroundX, int delta) {
         (aroundX ? spin_.Speed.X : spin_.Speed.Z) += float(delta);
     }
-    // One tick of the spin timer; false when the spin is off.
+    // Stops the spin and turns the view to face a plane with this normal (or its back).
+    void StartFaceOn(const TPos& normal, bool otherSide);
+    // One tick of the spin timer: the spin, else the face-on turn; false when neither runs.
     bool SpinTimerTick();
 
     ToolMachine& Tools() { return tools_; }
@@ -63,6 +66,7 @@ class ViewportController {
     ToolMachine tools_;
     PressState press_;
     SpinState spin_;
+    FaceOnTurn faceOn_;
     bool inside_ = false;
 };
 

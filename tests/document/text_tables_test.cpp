@@ -381,8 +381,9 @@ TEST(CaptionTable, HoldsEveryCaptionHintAndItem) {
     int counts[3] = {};
     for (const CaptionEntry& entry : CaptionTable()) ++counts[static_cast<int>(entry.Property)];
     EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Caption)], 335);
-    // 84, and the help texts of New, Open, Save, Undo and Redo.
-    EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Hint)], 89);
+    // 84, the help texts of New, Open, Save, Undo and Redo, and the quick frustum over a
+    // polygon.
+    EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Hint)], 90);
     EXPECT_EQ(counts[static_cast<int>(CaptionProperty::Item)], 10);
 }
 

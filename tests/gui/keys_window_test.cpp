@@ -4,13 +4,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <cmath>
 #include <memory>
 
 #include "app/command_wiring.h"
@@ -20,6 +25,7 @@
 #include "geometry/recompute.h"
 #include "gui/gui_support.h"
 #include "render/gl_setup.h"
+#include "render/scene_renderer.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -189,6 +195,97 @@ TEST_F(KeysWindow, ColourPadColoursAPlane) {
     EXPECT_EQ(Table()[plane].Color, (TColor{1, 0, 0, 1}));
     Key(Outside(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(Table()[plane].Color, (TColor{1, 0, 0, 1}));
+}
+
+TEST_F(KeysWindow, PolygonDropDownOffersOnlyWhatFourPointsBuild) {
+    const int a = Point(0, 0), b = Point(4, 0), c = Point(4, 4), d = Point(0, 4);
+    Select({a, b, c, d});
+    QToolButton* polygon = Button("tlbShort", "but46");
+    ASSERT_NE(polygon, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return polygon->isVisible(); }, 2000));
+    auto* byVertices = window_->findChild<QAction*>("butPoly");
+    auto* square = window_->findChild<QAction*>("butPoly04");
+    ASSERT_TRUE(byVertices && square);
+    EXPECT_TRUE(byVertices->isVisible());
+    EXPECT_FALSE(square->isVisible());
+    byVertices->trigger();
+    const TmyObject& built = Table()[d + 1];
+    EXPECT_EQ(built.Kind, Kind::Plane);
+    EXPECT_EQ(built.Width, 4);
+    EXPECT_EQ(built.Parents[3], d);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !polygon->isVisible(); }, 2000));
+}
+
+TEST_F(KeysWindow, ShiftEnterStacksTexts) {
+    const int first = testing::AddObject(Table(), Kind::Text, TextSub::Text);
+    const int second = testing::AddObject(Table(), Kind::Text, TextSub::Text);
+    Table()[first].Pos = TPos{100, 80, 0, 0, 0};
+    Table()[second].Pos = TPos{300, 400, 0, 0, 0};
+    for (const int row : {first, second}) {
+        Table()[row].Strs[0] = "Text";
+        Table()[row].TagPixH = 18;
+    }
+    Changed();
+    Select({first, second});
+    Key(Outside(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(Table()[second].Pos.x, 100);
+    EXPECT_EQ(Table()[second].Pos.y, 80 + Table()[second].TagPixH);
+    const float stacked = Table()[second].Pos.y;
+    Key(window_->Viewport(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(Table()[second].Pos.y, stacked + 1);
+}
+
+TEST_F(KeysWindow, JoinCaptionTurnsToMergeWhileCtrlIsHeld) {
+    window_->SetLanguage(Language::English);
+    const int a = Point(0, 0), b = Point(4, 0);
+    Select({a, b});
+    QAction* join = window_->Action("menJoin");
+    EXPECT_EQ(join->text(), "Bound");
+    QTest::keyPress(Outside(), Qt::Key_Control);
+    EXPECT_EQ(join->text(), "&Merge");
+    QTest::keyRelease(Outside(), Qt::Key_Control);
+    EXPECT_EQ(join->text(), "Bound");
+}
+
+TEST_F(KeysWindow, LabelsPageStaysOpenUnlessCloseWhenOkIsTicked) {
+    const int a = Point(0, 0), b = Point(4, 0);
+    Select({a, b});
+    window_->Action("menLabel")->trigger();
+    auto* page = window_->findChild<QWidget*>("tabLabel");
+    ASSERT_TRUE(page->isVisible());
+    page->findChild<QCheckBox*>("cheHide")->setChecked(false);
+    auto* edit = page->findChild<QLineEdit*>("edtLabel");
+    edit->setText("Q1");
+    QTest::mouseClick(page->findChild<QPushButton*>("butLabelOK"), Qt::LeftButton);
+    EXPECT_EQ(Table()[b].Tag, "Q2");
+    EXPECT_TRUE(page->isVisible());
+    page->findChild<QCheckBox*>("cheHide")->setChecked(true);
+    QTest::mouseClick(page->findChild<QPushButton*>("butLabelOK"), Qt::LeftButton);
+    EXPECT_FALSE(page->isVisible());
+}
+
+TEST_F(KeysWindow, CtrlQTurnsTheViewToFaceThePlaneThenItsBack) {
+    const int a = Point(0, 0), b = Point(4, 0), c = Point(0, 3);
+    Select({a, b, c});
+    QTest::mouseClick(Button("tlbShort", "but41"), Qt::LeftButton);
+    const int plane = Table().LastRow;
+    Select({plane});
+    ViewState& view = window_->Viewport()->Renderer().View();
+    QAction* face = window_->Action("menXYZ");
+    float sides[2] = {};
+    for (float& side : sides) {
+        view.viewRotZ = 100;
+        Key(Outside(), Qt::Key_Q, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(view.viewRotZ) < 1e-3; }, 5000));
+        side = view.viewRotX;
+    }
+    EXPECT_NEAR(sides[0] + sides[1], -180, 1e-3) << "the back is the other way round";
+    EXPECT_FALSE(face->isChecked());
+    Key(Outside(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(face->isChecked());
+    Select({a});
+    EXPECT_FALSE(face->isChecked());
+    EXPECT_FALSE(face->isEnabled());
 }
 
 }  // namespace

@@ -111,6 +111,121 @@ TEST(QuickBuild, ButtonsForThreePointsAndMore) {
     EXPECT_TRUE(p.runner.QuickBuild(21).empty());  // one point builds no segment
 }
 
+// Selections that offer a drop-down item or one of the later buttons, what it builds and
+// from which parents, and that one undo takes it all back.
+TEST(QuickBuild, DropDownItemsAndLaterButtons) {
+    struct Case {
+        const char* Name;
+        std::function<std::vector<int>(CommandPage&)> Setup;  // returns the selection
+        int Tag, Value, Button;                               // what is clicked, on which button
+        int Kind, SubKind;
+        std::function<std::vector<int>(const std::vector<int>&)> Parents;  // from the selection
+        size_t Built = 1;
+    };
+    auto twoPoints = [](CommandPage& p) { return std::vector<int>{p.Point(0, 0), p.Point(3, 0)}; };
+    auto line = [](CommandPage& p) {
+        const int a = p.Point(0, 0, 0), b = p.Point(0, 0, 4);
+        return p.Add(Kind::Line, LineSub::TwoPoint, {a, b});
+    };
+    using V = std::vector<int>;
+    const Case cases[] = {
+        {"vector from a point", [](CommandPage& p) { return V{p.Point(1, 2)}; }, 22, 1, 22,
+         Kind::Line, LineSub::Vector, [](const V& s) { return V{s[0]}; }},
+        {"sum of two vectors",
+         [](CommandPage& p) {
+             const int o = p.Point(0, 0), a = p.Point(1, 0), b = p.Point(0, 1);
+             return V{p.Add(Kind::Line, LineSub::Vector, {o, a}),
+                      p.Add(Kind::Line, LineSub::Vector, {o, b})};
+         },
+         22, 2, 22, Kind::Line, LineSub::Vector,
+         [](const V& s) {
+             return V{0, 0, 0, s[0], s[1]};
+         }},
+        {"square on two points", twoPoints, 46, 4, 46, Kind::Plane, PlaneSub::Polygon,
+         [](const V& s) { return s; }},
+        {"polygon through four points",
+         [](CommandPage& p) {
+             return V{p.Point(0, 0), p.Point(2, 0), p.Point(2, 2), p.Point(0, 2)};
+         },
+         46, 0, 46, Kind::Plane, PlaneSub::Polygon, [](const V& s) { return s; }},
+        {"regular frustum", twoPoints, 64, 5, 63, Kind::Solid, SolidSub::Frustum,
+         [](const V& s) { return s; }},
+        {"cuboid", twoPoints, 63, 6, 64, Kind::Solid, SolidSub::Polyhedron,
+         [](const V& s) { return s; }},
+        {"intersection line of two planes",
+         [](CommandPage& p) {
+             const int a = p.Point(0, 0), b = p.Point(1, 0), c = p.Point(0, 1),
+                       d = p.Point(0, 0, 1);
+             return V{p.Add(Kind::Plane, PlaneSub::ThreePoint, {a, b, c}),
+                      p.Add(Kind::Plane, PlaneSub::ThreePoint, {a, b, d})};
+         },
+         26, 0, 26, Kind::Line, LineSub::Intersection, [](const V& s) { return s; }},
+        {"perpendicular plane, the point first",
+         [&](CommandPage& p) {
+             const int l = line(p);
+             return V{l, p.Point(5, 5)};
+         },
+         44, 0, 44, Kind::Plane, PlaneSub::Perpendicular,
+         [](const V& s) {
+             return V{s[1], s[0]};
+         }},
+        {"distance of a point to a line, the lower kind first",
+         [&](CommandPage& p) {
+             const int l = line(p);
+             return V{l, p.Point(5, 5)};
+         },
+         113, 5, 113, Kind::Calculation, CalculationSub::Distance,
+         [](const V& s) {
+             return V{s[1], s[0]};
+         }},
+        {"tangent from a point to a circle",
+         [](CommandPage& p) {
+             const int c = p.Add(Kind::Circle, CircleSub::ThreePoint,
+                                 {p.Point(1, 0), p.Point(0, 1), p.Point(-1, 0)});
+             return V{p.Point(5, 0), c};
+         },
+         29, 0, 29, Kind::Line, LineSub::Tangent, [](const V& s) { return s; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CommandPage p;
+        const std::vector<int> selection = c.Setup(p);
+        p.tools.ClearSelection();
+        for (const int row : selection) p.tools.ToggleSelect(row);
+        const auto shown = p.runner.State().QuickButtons;
+        EXPECT_NE(std::find(shown.begin(), shown.end(), c.Button), shown.end());
+        ASSERT_TRUE(QuickItemFits(p.table, p.Selected(), c.Tag, c.Value));
+        const auto before = Summary(p.table);
+        const std::vector<int> built = p.runner.QuickBuild(c.Tag, c.Value);
+        ASSERT_EQ(built.size(), c.Built);
+        const TmyObject& o = p.table[built[0]];
+        EXPECT_EQ(o.Kind, c.Kind);
+        EXPECT_EQ(o.SubKind, c.SubKind);
+        const std::vector<int> parents = c.Parents(selection);
+        EXPECT_EQ(std::vector<int>(o.Parents.begin(), o.Parents.begin() + long(parents.size())),
+                  parents);
+        p.Press('Z', kCtrl);
+        EXPECT_EQ(Summary(p.table), before);
+    }
+}
+
+// Items that do not fit stay out: no sum from one point, no vector from two vectors, no
+// polygon by vertices from two points, no frustum over a regular polygon.
+TEST(QuickBuild, ItemsThatDoNotFit) {
+    CommandPage p;
+    const int a = p.Point(0, 0), b = p.Point(3, 0);
+    p.Select({a});
+    EXPECT_FALSE(QuickItemFits(p.table, p.Selected(), 22, 2));
+    p.Select({a, b});
+    EXPECT_FALSE(QuickItemFits(p.table, p.Selected(), 46, 0));
+    EXPECT_FALSE(QuickItemFits(p.table, p.Selected(), 22, 1));
+    const auto square = p.runner.QuickBuild(46, 4);
+    ASSERT_EQ(square.size(), 1u);
+    p.Select({square[0]});
+    EXPECT_FALSE(QuickItemFits(p.table, p.Selected(), 64, 0)) << "a regular polygon";
+    EXPECT_TRUE(p.runner.QuickBuild(46, 4).empty());
+}
+
 struct JoinCase {
     const char* Name;
     std::function<std::vector<int>(CommandPage&)> Setup;  // returns the selection
@@ -304,6 +419,166 @@ TEST(Nudge, ShiftArrowsAndOneUndoForARun) {
     p.Press('Z', kCtrl);
     EXPECT_NEAR(p.table[a].Pos.x, 1, 1e-6);
     EXPECT_NEAR(p.table[a].Pos.y, 1, 1e-6);
+}
+
+// Three texts 20 pixels high, scattered; Shift+Enter lines them up, then each press adds a
+// pixel between neighbours, Ctrl+Enter takes one away.
+TEST(StackTexts, LineUpThenSpaceAPixelPerPress) {
+    CommandPage p;
+    const int texts[] = {testing::AddObject(p.table, Kind::Text, TextSub::Text),
+                         testing::AddObject(p.table, Kind::Calculation, CalculationSub::Calculator),
+                         testing::AddObject(p.table, Kind::Text, TextSub::Text)};
+    const float start[][2] = {{50.7f, 100.9f}, {80, 300}, {10, 40}};
+    for (size_t k = 0; k < 3; ++k) {
+        p.table[texts[k]].Pos = TPos{start[k][0], start[k][1], 0, 0, 0};
+        p.table[texts[k]].TagPixH = 20;
+    }
+    const int point = p.Point(0, 0);
+    p.Select({texts[2], point});
+    p.Press(Key::Enter, kShift);
+    EXPECT_EQ(p.table[texts[2]].Pos.y, 40) << "one text alone is not a stack";
+    p.Select({texts[2], texts[0], texts[1]});
+    EXPECT_FALSE(p.Press(Key::Enter)) << "plain Enter is left to the control with the focus";
+    const auto before = Summary(p.table);
+    auto ys = [&] {
+        return std::vector<float>{p.table[texts[0]].Pos.y, p.table[texts[1]].Pos.y,
+                                  p.table[texts[2]].Pos.y};
+    };
+    p.Press(Key::Enter, kShift);
+    EXPECT_EQ(ys(), (std::vector<float>{100.9f, 120, 140})) << "in row order, under the first";
+    EXPECT_EQ(p.table[texts[2]].Pos.x, 50.7f);
+    p.Press(Key::Enter, kShift);
+    EXPECT_EQ(ys(), (std::vector<float>{100.9f, 121, 142}));
+    p.Press(Key::Enter, kCtrl);
+    p.Press(Key::Enter, kCtrl);
+    EXPECT_EQ(ys(), (std::vector<float>{100.9f, 119, 138}));
+    EXPECT_EQ(p.history.HistTop, 4);
+    for (int k = 0; k < 4; ++k) p.Press('Z', kCtrl);
+    EXPECT_EQ(Summary(p.table), before);
+}
+
+// A point bound to an iteration steps through the iteration's points, not past either end.
+TEST(StepKeys, APointOnAnIterationWalksItsPoints) {
+    CommandPage p;
+    const int iteration = testing::AddObject(p.table, Kind::Iteration, 1);
+    p.table.RowVerts[size_t(iteration)] = {TPos{0, 0, 0, 0, 0}, TPos{1, 0, 0, 0, 0},
+                                           TPos{2, 0, 0, 0, 0}};
+    const int point = testing::AddObject(p.table, Kind::Point, PointSub::Bound);
+    p.table[point].Parents[1] = iteration;
+    p.table[point].Size = 1;
+    p.table[point].RuleY.z = 100;  // its parameter range lets every index through
+    p.table.CurrentRow = point;
+    const struct {
+        int Key;
+        float Index, X;
+    } presses[] = {{'+', 2, 2}, {'=', 2, 2}, {'-', 1, 1}, {'-', 0, 0}, {'-', 0, 0}};
+    for (const auto& press : presses) {
+        p.Press(press.Key);
+        EXPECT_EQ(p.table[point].Size, press.Index);
+        EXPECT_EQ(p.table[point].Pos.x, press.X);
+    }
+}
+
+// F fills and opens solids: filled loses the texture, opened a polyhedron shows its
+// inside; a sphere opened does not; a point does not fill.
+TEST(FillKey, SolidsByTheirSubtype) {
+    struct Case {
+        const char* Name;
+        int Tag, Value;
+        bool InsideWhenOpen;
+    };
+    const Case cases[] = {{"cube", 63, 2, true}, {"sphere", 61, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CommandPage p;
+        const int a = p.Point(0, 0), b = p.Point(0, 0, 2);
+        p.Select({a});
+        EXPECT_FALSE(p.Press('F'));
+        p.Select({a, b});
+        const int solid = p.runner.QuickBuild(c.Tag, c.Value).at(0);
+        TmyObject& o = p.table[solid];
+        o.Return = false;
+        o.Mask = true;
+        o.Invert = false;
+        const auto before = Summary(p.table);
+        p.Press('F');
+        EXPECT_TRUE(o.Return);
+        EXPECT_FALSE(o.Mask);
+        p.Press('F');
+        EXPECT_FALSE(o.Return);
+        EXPECT_EQ(o.Invert, c.InsideWhenOpen);
+        p.Press('Z', kCtrl);
+        p.Press('Z', kCtrl);
+        EXPECT_EQ(Summary(p.table), before);
+    }
+}
+
+// With the pen down the line and colour commands set the pen and leave the selection alone.
+TEST(PenDown, LineStyleAndColourGoToThePen) {
+    Chain p;
+    p.Select({p.ab});
+    p.runner.PenDown = true;
+    const auto before = Summary(p.table);
+    const int top = p.history.HistTop;
+    EXPECT_TRUE(p.runner.Run(Command::LineStyle, 8));
+    EXPECT_TRUE(p.runner.Run(Command::LineStyle, 4));
+    EXPECT_TRUE(p.runner.Run(Command::Colour, 1));
+    EXPECT_EQ(p.runner.Pen.LineStyle, 1);
+    EXPECT_EQ(p.runner.Pen.Width, 4);
+    EXPECT_EQ(p.runner.Pen.Colour, kColourTable[1]);
+    EXPECT_EQ(Summary(p.table), before);
+    EXPECT_EQ(p.history.HistTop, top);
+    p.runner.PenDown = false;
+    p.runner.Run(Command::LineStyle, 8);
+    EXPECT_EQ(p.table[p.ab].Style, 1);
+}
+
+// The join item says what it would do: merge with Ctrl, else bind; split; or all three.
+TEST(JoinCaption, FollowsTheSelectionAndCtrl) {
+    Chain p;
+    const int free = p.Point(7, 7);
+    struct Case {
+        std::vector<int> Selection;
+        bool Ctrl;
+        const char* Caption;
+    };
+    const Case cases[] = {{{p.a, free}, true, "&Merge"},
+                          {{p.a, free}, false, "Bound"},
+                          {{p.m}, false, "&Split"},
+                          {{p.ab}, false, "Bound/Merge(Ctrl)/Split"}};
+    p.context.Lang = Language::English;
+    for (const Case& c : cases) {
+        p.tools.ClearSelection();
+        for (const int row : c.Selection) p.tools.ToggleSelect(row);
+        p.runner.CtrlHeld = c.Ctrl;
+        EXPECT_EQ(p.runner.State().JoinCaption, c.Caption);
+    }
+}
+
+// The face-on item is there for one plane alone and names it.
+TEST(FacePlane, EnabledForOnePlaneAndNamesIt) {
+    Chain p;
+    const int c = p.Point(0, 3);
+    const int plane = p.Add(Kind::Plane, PlaneSub::ThreePoint, {p.a, p.b, c});
+    p.table[plane].Tag = "Base";
+    p.context.Lang = Language::English;
+    const struct {
+        std::vector<int> Selection;
+        const char* Caption;
+    } cases[] = {{{plane}, "&Face to Plane Base"},
+                 {{plane, p.a}, "&Face to Plane ..."},
+                 {{p.ab}, "&Face to Plane ..."}};
+    for (const auto& k : cases) {
+        p.tools.ClearSelection();
+        for (const int row : k.Selection) p.tools.ToggleSelect(row);
+        const CommandState state = p.runner.State();
+        EXPECT_EQ(state.IsEnabled(Command::FacePlane),
+                  k.Selection.size() == 1 && k.Selection[0] == plane);
+        EXPECT_EQ(state.FaceCaption, k.Caption);
+    }
+    p.Select({plane});
+    EXPECT_TRUE(p.Press('Q', kCtrl));
+    EXPECT_EQ(p.window.Window.back().first, Command::FacePlane);
 }
 
 TEST(Formats, EachIsOneUndoStep) {

@@ -1,10 +1,12 @@
 // The view arithmetic of gestures: rotation, panning, zoom, spin, the dominant-axis
-// filter and the angle snap.
+// filter, the angle snap and the turn to face a plane.
 #include "interact/view_input.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
+
+#include "interact/face_on.h"
 
 namespace varn3d {
 namespace {
@@ -137,6 +139,34 @@ TEST(SnapAngleDown, SnapsToFiveDegreeSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         EXPECT_NEAR(SnapAngleDown(c.angle, c.degrees), c.want, 1e-12);
+    }
+}
+
+// The turn ends with the normal towards the viewer after 50 even ticks; the back side
+// reverses the normal.
+TEST(FaceOn, FiftyEvenStepsToThePlanesNormal) {
+    struct Case {
+        TPos Normal;
+        bool Back;
+        float Z, X;
+    };
+    const Case cases[] = {{{0, 0, 2, 0, 0}, false, 0, 0},
+                          {{1, 0, 0, 0, 0}, false, 270, -90},
+                          {{0, 0, 1, 0, 0}, true, 0, -180}};
+    for (const Case& c : cases) {
+        ViewState view;
+        view.viewRotZ = 100;
+        view.viewRotX = 20;
+        view.viewRotY = 30;
+        FaceOnTurn turn = StartFaceOn(view, c.Normal, c.Back);
+        EXPECT_EQ(view.viewRotY, 0);
+        for (int k = 0; k < kFaceOnSteps / 2; ++k) FaceOnTick(view, turn);
+        EXPECT_NEAR(view.viewRotZ, (100 + c.Z) / 2, 1e-3);
+        int ticks = kFaceOnSteps / 2;
+        while (FaceOnTick(view, turn)) ++ticks;
+        EXPECT_EQ(ticks, kFaceOnSteps);
+        EXPECT_NEAR(view.viewRotZ, c.Z, 1e-3);
+        EXPECT_NEAR(view.viewRotX, c.X, 1e-3);
     }
 }
 
