@@ -15,4 +15,9 @@ void ChordLengths(TPosType& vertices);
 // A function curve with Invert is closed: its last vertex is joined.
 void PolylineLengths(ObjectTable& table, int row);
 
+// The vertex the label of a curve sits at: the one the third label value picks as a fraction
+// of the vertex count, clamped to the last (a value that is not a number picks the first).
+// `verts` must not be empty.
+TPos LabelVertex(const TmyObject& o, const TPosType& verts);
+
 }  // namespace varn3d
