@@ -189,6 +189,35 @@ TEST(Loci, ColouredLocusKeepsColoursAndWidths) {
     EXPECT_EQ(doc.table.RowVerts[doc.locus][2].tag, 3);
 }
 
+// An inner locus inside the chain of an outer one keeps the polyline it had while the outer
+// one samples: a point bound on it stays where it was at every step.
+TEST(Loci, NestedLociAreNotResampled) {
+    MidpointLocus doc;
+    const int segment = doc.Segment(doc.b, doc.a);
+    const int along = doc.Add(Kind::Point, PointSub::Bound, {0, segment});
+    doc[along].RuleY.z = 1;
+    const int middle = doc.Add(Kind::Point, PointSub::Midpoint, {along, doc.Point(0, 0, 3)});
+    const int inner = doc.Add(Kind::Locus, 1, {middle, along});
+    doc[inner].Shape3 = 10;
+    const int onInner = doc.Add(Kind::Point, PointSub::Bound, {0, inner});
+    doc[onInner].RuleY.z = 1;
+    doc[onInner].Size = 0.5f;
+    const int outer = doc.Add(Kind::Locus, 1, {onInner, doc.b});
+    doc.Recompute();
+    ASSERT_FALSE(doc[inner].Undefined);
+    const TPosType before = doc.table.RowVerts[inner];
+    ASSERT_GT(before.size(), 2u);
+    RecomputeRange(doc.context, outer, outer);
+    ASSERT_FALSE(doc[outer].Undefined);
+    const TPosType& v = doc.table.RowVerts[outer];
+    EXPECT_EQ(v.size(), 52u);
+    for (const TPos& p : v) EXPECT_TRUE(At(p, v.front().x, v.front().y, v.front().z));
+    EXPECT_EQ(doc.table.RowVerts[inner].size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_TRUE(At(doc.table.RowVerts[inner][i], before[i].x, before[i].y, before[i].z, 0));
+    }
+}
+
 TEST(Loci, RotatedImage) {
     MidpointLocus doc;
     const int image = doc.Add(Kind::Locus, SubKind::Rotation, {doc.locus, kZAxis});
