@@ -6,6 +6,8 @@
 #include "computed/function_surfaces.h"
 #include "computed/implicit_surfaces.h"
 #include "computed/iteration.h"
+#include "computed/loci.h"
+#include "computed/surfaces.h"
 #include "computed/value_objects.h"
 #include "geometry/circles.h"
 #include "geometry/lines.h"
@@ -24,7 +26,9 @@ KindRoutines Build() {
     r.ByKind[Kind::Line] = ComputeLine;
     r.ByKind[Kind::Circle] = ComputeCircle;
     r.ByKind[Kind::Plane] = ComputePlane;
+    r.ByKind[Kind::Locus] = ComputeLocus;
     r.ByKind[Kind::Solid] = ComputeSolid;
+    r.ByKind[Kind::Surface] = ComputeSurface;
     r.ByKind[Kind::Mark] = ComputeValueObject;
     r.ByKind[Kind::Text] = ComputeValueObject;
     r.ByKind[Kind::Calculation] = ComputeValueObject;

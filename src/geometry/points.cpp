@@ -899,8 +899,14 @@ bool PlaceOnPlane(ComputeContext& context, int point, int host) {
 
 bool PlaceOnCurve(ComputeContext& context, int point, int host) {
     ObjectTable& table = context.Table;
-    if (std::trunc(table[host].Size) != 0) return PointAlongPolyline(table, point, host);
-    // A curve of no length sits on the point that drives it.
+    // Decided from the polyline itself: a curve's Size is a length only for some kinds.
+    const TPosType& v = table.RowVerts[host];
+    if (v.size() >= 2 && v.back().w > 0) return PointAlongPolyline(table, point, host);
+    if (!v.empty()) {  // a curve of no length is all in one place
+        table[point].Pos = v.front();
+        return true;
+    }
+    // A curve without vertices sits on the point that drives it.
     const int driver = table[host].Parents[1];
     if (!UsableParent(context, host, driver)) return false;
     table[point].Pos = table[driver].Pos;

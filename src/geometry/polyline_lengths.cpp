@@ -2,6 +2,9 @@
 // that leaps across an asymptote neither draws the leap nor counts it.
 #include "geometry/polyline_lengths.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "geometry/point_transform.h"
 #include "geometry/vectors.h"
 
@@ -70,6 +73,12 @@ bool PolylineLengths(ObjectTable& table, int row) {
         v[i].w = static_cast<float>(length);
     }
     return true;
+}
+
+TPos LabelVertex(const TmyObject& o, const TPosType& verts) {
+    const double along = std::isfinite(o.TagPos[2]) ? std::clamp(double{o.TagPos[2]}, 0.0, 1.0) : 0;
+    const auto index = static_cast<size_t>(std::trunc(double(verts.size()) * along));
+    return verts[std::min(index, verts.size() - 1)];
 }
 
 }  // namespace varn3d

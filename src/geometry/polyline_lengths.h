@@ -18,4 +18,9 @@ void ChordLengths(TPosType& vertices);
 // not an earlier row or a vertex has no image.
 bool PolylineLengths(ObjectTable& table, int row);
 
+// The vertex the label of a curve sits at: the one the third label value picks as a fraction
+// of the vertex count, clamped to the last (a value that is not a number picks the first).
+// `verts` must not be empty.
+TPos LabelVertex(const TmyObject& o, const TPosType& verts);
+
 }  // namespace varn3d

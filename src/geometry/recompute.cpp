@@ -46,6 +46,8 @@ bool HonoursListsOnly(int kind, int subKind) {
     }
 }
 
+}  // namespace
+
 KindRoutine RoutineFor(const ComputeContext& context, int row) {
     const ObjectTable& table = context.Table;
     const TmyObject& o = table[row];
@@ -78,8 +80,6 @@ KindRoutine RoutineFor(const ComputeContext& context, int row) {
             return routines.ByKind[o.Kind];
     }
 }
-
-}  // namespace
 
 void UpdateBaseRow(ObjectTable& table, int row) {
     TmyObject& o = table[row];

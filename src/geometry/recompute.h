@@ -20,6 +20,9 @@ void RecomputePage(ComputeContext& context);
 // in the run are skipped.
 void RunRoutines(ComputeContext& context, int first, int last);
 
+// The compute routine of the row's kind and subtype; null when it computes nothing.
+KindRoutine RoutineFor(const ComputeContext& context, int row);
+
 // The row whose own geometry `row` derives from: its source's base for transformed
 // images and for vertices and edges, else the row itself.
 void UpdateBaseRow(ObjectTable& table, int row);

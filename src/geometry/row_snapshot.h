@@ -30,4 +30,11 @@ class RowSnapshot {
     std::vector<Row> rows_;
 };
 
+// The whole table of the page, reserved rows included, put back when it goes out of scope:
+// sampling may move any object.
+class SnapshotTable : public RowSnapshot {
+  public:
+    explicit SnapshotTable(ObjectTable& table) : RowSnapshot(table, 0, table.LastRow) {}
+};
+
 }  // namespace varn3d

@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "document/append.h"
 #include "geometry/polyhedra.h"
 #include "interact/text_edit.h"
 
@@ -22,6 +23,11 @@ constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 constexpr TPos kNone{};
 constexpr TPos kAlongX{5, 0, 0, 0, 0};
 constexpr int kPlaneStyle = 10, kSurfaceStyle = 32;
+// A locus keeps steps joined as function curves do; a surface of revolution turns a line cut
+// in eight a full turn; a ruled surface between lines has 16 rulings.
+constexpr float kRevolvedPieces = 8;
+constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+constexpr int kRulings = 16;
 
 // The first row that matches wins, so subtypes stand before their kind. Lines that are
 // lines rather than segments (parallels, bisectors, common lines) start centred and long,
@@ -42,6 +48,10 @@ constexpr Initials kInitials[] = {
     {Kind::Plane, PlaneSub::Polygon, Variant::Inverted, true, kPlaneStyle, 4, 3, 0, 0, kNone},
     {Kind::Plane, 0, Variant::Any, true, kPlaneStyle, 0, 0, 0, 0, kNone},
     {Kind::Solid, 0, Variant::Any, true, 0, 0, 0, 0, 0, kNone},
+    {Kind::Locus, 0, Variant::Any, false, 0, 0, kDefaultCurveJump, 0, 0, kNone},
+    {Kind::Surface, SurfaceSub::Revolution, Variant::Any, false, kSurfaceStyle, kRevolvedPieces,
+     kFullTurn, 0, 0, kNone},
+    {Kind::Surface, SurfaceSub::Ruled, Variant::Any, false, kRulings, 0, 0, 0, 0, kNone},
     {Kind::Surface, 0, Variant::Any, false, kSurfaceStyle, 0, 0, 0, 0, kNone},
 };
 

@@ -340,10 +340,41 @@ std::vector<ToolRule> MeasurementRows() {
     return rows;
 }
 
+bool IsBoundPoint(const TmyObject& o) {
+    return o.Kind == Kind::Point && o.SubKind == PointSub::Bound;
+}
+
+// Intersection lines stand for two rows of a circle or plane pair, never for an axis.
+bool NotIntersectionLine(const TmyObject& o) {
+    return !(o.Kind == Kind::Line && o.SubKind == LineSub::Intersection);
+}
+
+// A locus and a locus surface trace what a bound point drives; surfaces of revolution turn
+// a line or curve about an axis; ruled surfaces join two guides.
+std::vector<ToolRule> LocusAndSurfaceRows() {
+    return {
+        Tool(Kind::Locus, 1,
+             {Pick(kPoints, Then::Continue, Say("locus.1")),
+              Filtered(Pick(kPoints, Then::Done, Say("locus.2")), IsBoundPoint)}),
+        Tool(Kind::Surface, SurfaceSub::Revolution,
+             {Pick(kCurves, Then::Continue, Say("revolution.1")),
+              Filtered(Pick(kLines, Then::Done, Say("revolution.2")), NotIntersectionLine)}),
+        Tool(Kind::Surface, SurfaceSub::Ruled,
+             {Filtered(Pick(kPointsAndCurves, Then::Continue,
+                            SayBy("ruled.1", {}, nullptr, "ruled.tail")),
+                       NotIntersectionLine),
+              Filtered(Pick(kCurves, Then::Done, SayBy("ruled.2", {}, nullptr, "ruled.tail")),
+                       NotIntersectionLine)}),
+        Tool(Kind::Surface, SurfaceSub::LocusSurface,
+             {Pick(kPointsAndCurves, Then::Continue, Say("locus_surface.1")),
+              Filtered(Pick(kPoints, Then::Done, Say("locus_surface.2")), IsBoundPoint)}),
+    };
+}
+
 std::vector<ToolRule> AllRows() {
     std::vector<ToolRule> rows;
-    for (auto part :
-         {PointRows, LineRows, CircleRows, PlaneRows, SolidRows, TextRows, MeasurementRows}) {
+    for (auto part : {PointRows, LineRows, CircleRows, PlaneRows, SolidRows, TextRows,
+                      MeasurementRows, LocusAndSurfaceRows}) {
         for (ToolRule& rule : part()) rows.push_back(std::move(rule));
     }
     return rows;

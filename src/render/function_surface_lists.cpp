@@ -1,5 +1,6 @@
-// The lists of function surfaces: explicit and parametric grids as quads over the cells
-// whose four corners are defined, implicit surfaces as their triangles, lit, filled or wire.
+// The lists of the surfaces drawn as grids (function surfaces, surfaces of revolution, ruled
+// and locus surfaces) as quads over the cells whose four corners are defined, implicit
+// surfaces as their triangles, lit, filled or wire.
 #include <cmath>
 
 #include "computed/implicit_surfaces.h"
@@ -38,9 +39,11 @@ void ConstantPoint(const TPos& p) {
 void GridCells(const ObjectTable& t, int row, bool colored) {
     const TLocaType& grid = t.RowCurves[row];
     const TLocaColor& colors = t.RowCurveColors[row];
+    const TLinkType& join = t.RowJoin[row];
     const bool flip = t[row].Shadow;
     glBegin(GL_QUADS);
     for (size_t i = 0; i + 1 < grid.size(); ++i) {
+        if (i + 1 < join.size() && !join[i + 1]) continue;  // the rows either side of a gap
         const TPosType &a = grid[i], &b = grid[i + 1];
         for (size_t j = 0; j + 1 < std::min(a.size(), b.size()); ++j) {
             const TPos* corner[4] = {&a[j], &b[j], &b[j + 1], &a[j + 1]};

@@ -15,6 +15,7 @@ KindDrawing DrawingFor(int kind) {
             return {&CompilePlaneLists, &EmitPlaneMain};
         case Kind::Solid:
             return {&CompileSolidLists, &EmitSolidMain};
+        case Kind::Surface:
         case Kind::FunctionSurface:
             return {&CompileFunctionSurfaceLists, &EmitFunctionSurfaceMain};
         case Kind::Locus:

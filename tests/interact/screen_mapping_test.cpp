@@ -49,9 +49,9 @@ int Finish(TurnedViewport& v, int row) {
 int ThreePoint(TurnedViewport& v, int subKind, bool clockwise, bool tilted) {
     const float z = tilted ? 1.5f : 0;
     const int a = Point(v, 3, 0, z), b = Point(v, 0, 3, 0), c = Point(v, -3, 0, -z);
-    return Finish(
-        v, AddObject(v.table, 3, subKind,
-                     clockwise ? std::initializer_list{c, b, a} : std::initializer_list{a, b, c}));
+    return Finish(v, AddObject(v.table, 3, subKind,
+                               clockwise ? std::initializer_list<int>{c, b, a}
+                                         : std::initializer_list<int>{a, b, c}));
 }
 
 int PointNormalCircle(TurnedViewport& v) {

@@ -57,7 +57,7 @@ TEST(ToolPrompt, NamesTheKindAndWhatToPickNext) {
 }
 
 TEST(ToolPrompt, IsEmptyWhereNoToolBuildsTheObject) {
-    EXPECT_EQ(ToolPrompt(Language::English, Building(5, 1), 0, 0), "");
+    EXPECT_EQ(ToolPrompt(Language::English, Building(20, 1), 0, 0), "");
     EXPECT_EQ(ToolPrompt(Language::English, Building(2, 1), 2, 1), "");
 }
 
