@@ -20,7 +20,7 @@
 namespace varn3d {
 namespace {
 
-constexpr int kPolar = FunctionCurveSub::ImplicitPolar;
+constexpr int kPolar = kImplicitPolarCurve;
 constexpr double kSameValue = 0.00001;
 
 struct ContourGrid {

@@ -44,7 +44,7 @@ std::vector<FormulaUse> FormulasOf(const TmyObject& o) {
     }
     if (o.Kind != Kind::FunctionCurve) return {};
     if (o.SubKind == FunctionCurveSub::Implicit) return {{kFuncZ, ""}};
-    if (o.SubKind == FunctionCurveSub::ImplicitPolar) return {{kFuncZ, "#5"}};
+    if (o.SubKind == kImplicitPolarCurve) return {{kFuncZ, "#5"}};
     return {};
 }
 

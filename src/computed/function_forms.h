@@ -25,6 +25,9 @@ struct FunctionForm {
 // 6); null for every other kind and subtype.
 const FunctionForm* FindFunctionForm(int kind, int subKind);
 
+// The implicit curve in polar coordinates, F(r, t) = 0.
+inline constexpr int kImplicitPolarCurve = FunctionCurveSub::Implicit + 1;
+
 // One formula a form evaluates: its string slot (0 FuncX, 1 FuncY, 2 FuncZ) and prefix.
 struct FormulaUse {
     int Slot;

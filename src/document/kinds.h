@@ -151,7 +151,6 @@ namespace FunctionCurveSub {
 inline constexpr int32_t Explicit = 1;
 inline constexpr int32_t Parametric = 2;
 inline constexpr int32_t Implicit = 5;
-inline constexpr int32_t ImplicitPolar = 6;
 }  // namespace FunctionCurveSub
 
 namespace PathSub {
