@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "interact/calculation_editor.h"
+#include "interact/function_editor.h"
 #include "interact/tool_commands.h"
 #include "interact/viewport_controller.h"
 #include "render/projection.h"
@@ -45,6 +46,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     void RunCommand(const std::function<void(InteractContext&, Selection&)>& command);
     // Opens the calculation dialog on the calculation at `row`, or on a new one for 0.
     void EditCalculation(int row) override;
+    // Opens the function dialog on the function object at `row`, or on a new one of `kind`.
+    void EditFunction(int kind, int row);
 
   signals:
     // Objects were added or removed: the object list follows.
@@ -95,6 +98,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     QTimer spin_;
     std::unique_ptr<CalculationEditor> calculation_;  // the model of the open dialog
     QPointer<QDialog> calculationDialog_;
+    std::unique_ptr<FunctionEditor> function_;  // the model of the open function dialog
+    QPointer<QDialog> functionDialog_;
 };
 
 }  // namespace varn3d
