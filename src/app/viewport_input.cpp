@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/calculation_dialog.h"
+#include "app/function_dialog.h"
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/text_dialog.h"
@@ -101,9 +102,19 @@ void ViewportInput::ConnectTool(const std::string& name, ToolCommand command) {
 
 void ViewportInput::ConnectToolCommands() {
     // Menu items and tool buttons alike.
-    for (const QAction* action : window_.findChildren<QAction*>()) {
+    for (QAction* action : window_.findChildren<QAction*>()) {
         const std::string name = action->objectName().toStdString();
-        if (const auto command = ToolCommandOf(name)) ConnectTool(name, *command);
+        const auto command = ToolCommandOf(name);
+        if (!command) continue;
+        if (const int kind = FunctionToolKind(*command)) {
+            action->setEnabled(true);
+            connect(action, &QAction::triggered, this, [this, kind] {
+                InContext([&] { controller_.Tools().ChooseSelectionArrow(); });
+                EditFunction(kind, 0);
+            });
+            continue;
+        }
+        ConnectTool(name, *command);
     }
     if (QAction* action = window_.Action("men111")) {
         action->setEnabled(true);
@@ -155,6 +166,25 @@ std::optional<PixelSize> ViewportInput::LabelTextSize(const TmyObject& object,
                                                       const std::string& tail) {
     const QImage image = RenderScriptedImage(object, SplitScript(name), tail, 0);
     return PixelSize{image.width(), image.height()};
+}
+
+void ViewportInput::EditFunction(int kind, int row) {
+    delete functionDialog_.data();  // one dialog, one model
+    context_.Lang = window_.CurrentLanguage();
+    function_ = std::make_unique<FunctionEditor>(context_, kind, row);
+    auto* dialog = new FunctionDialog(*function_, context_.Lang, &window_);
+    functionDialog_ = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &FunctionDialog::DrawRequested, this, [this, dialog] {
+        FunctionDrawResult result;
+        InContext([&] { result = function_->Draw(); });
+        if (result.Drawn) {
+            MarkModified(window_.Doc());
+            emit ObjectListChanged();
+        }
+        dialog->ShowDrawResult(result);
+    });
+    dialog->show();
 }
 
 void ViewportInput::CancelTool() {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "interact/calculation_editor.h"
+#include "interact/function_editor.h"
 #include "interact/tool_commands.h"
 #include "interact/viewport_controller.h"
 #include "render/projection.h"
@@ -47,6 +48,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     void EditCalculation(int row) override;
     // Turns the view to face a plane with this normal, or its back; the spin stops.
     void FaceOn(const TPos& normal, bool otherSide);
+    // Opens the function dialog on the function object at `row`, or on a new one of `kind`.
+    void EditFunction(int kind, int row);
 
   signals:
     // Objects were added or removed: the object list follows.
@@ -100,6 +103,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     std::unique_ptr<CalculationEditor> calculation_;  // the model of the open dialog
     QPointer<QDialog> calculationDialog_;
     bool closeCalculation_ = true;  // the close-after-OK box, kept from dialog to dialog
+    std::unique_ptr<FunctionEditor> function_;  // the model of the open function dialog
+    QPointer<QDialog> functionDialog_;
 };
 
 }  // namespace varn3d

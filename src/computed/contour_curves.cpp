@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "computed/function_forms.h"
 #include "computed/function_inputs.h"
 #include "computed/grid_sampling.h"
 #include "expr/batch_evaluation.h"
@@ -19,7 +20,7 @@
 namespace varn3d {
 namespace {
 
-constexpr int kPolar = 6;
+constexpr int kPolar = kImplicitPolarCurve;
 constexpr double kSameValue = 0.00001;
 
 struct ContourGrid {
@@ -202,7 +203,7 @@ void ContourCurve(ObjectTable& table, int row, const ParameterValues& parameters
     const bool polar = o.SubKind == kPolar;
     ContourGrid grid = polar ? PolarGrid(o) : RectangularGrid(o);
     TExpress expr;
-    CompileFormula(expr, polar ? "#5" : "", o.Strs[2], parameters);
+    CompileFormula(expr, FormulasOf(o).front().Prefix, o.Strs[2], parameters);
     SampleContourGrid(grid, polar, expr);
     const std::vector<Segment> segments = MarchSquares(grid);
     TPosType& verts = table.RowVerts[row];

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "computed/contour_curves.h"
+#include "computed/function_images.h"
 #include "computed/function_inputs.h"
 #include "computed/grid_sampling.h"
 #include "geometry/points.h"
@@ -104,20 +105,22 @@ void ComputeFunctionCurve(ComputeContext& context, int row, bool listsOnly) {
     TmyObject& o = table[row];
     o.Undefined = false;
     ClearRowGeometry(table, row);
-    const auto parameters = ResolveFunctionInputs(table, row);
-    if (!parameters) {
+    const bool image = IsFunctionImage(o.SubKind);
+    const auto parameters = image ? std::nullopt : ResolveFunctionInputs(table, row);
+    if (image) {
+        if (!MapFunctionCurveImage(context, row)) table.RowVerts[row].clear();
+    } else if (!parameters) {
         o.Undefined = true;
         return;
-    }
-    const bool implicit = IsImplicitCurve(o.SubKind);
-    if (implicit) {
+    } else if (IsImplicitCurve(o.SubKind)) {
         ContourCurve(table, row, *parameters);
     } else if (!SampleCurve(table, row, *parameters)) {
         // A constant curve is complete; anything else unknown has no vertices.
         o.Undefined = table.RowVerts[row].size() < 2;
         return;
     }
-    if (o.Invert) CloseCurve(table, row);
+    // An image repeats its source's closing vertex already.
+    if (o.Invert && !image) CloseCurve(table, row);
     if (o.Shadow) ClipToAxes(table, row);
     const TPosType& verts = table.RowVerts[row];
     if (verts.size() < 2) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "expr/texpress.h"
 #include "geometry/vectors.h"
 
 namespace varn3d {
@@ -28,7 +29,33 @@ constexpr FormEntry kForms[] = {
     {Kind::FunctionCurve, 4, {"#4", true, kFuncZ, FormMapping::Spherical}},
 };
 
+constexpr const char* kImplicitSurfacePrefix[3] = {"", "#6", "#7"};
+
 }  // namespace
+
+std::vector<FormulaUse> FormulasOf(const TmyObject& o) {
+    if (const FunctionForm* form = FindFunctionForm(o.Kind, o.SubKind)) {
+        if (!form->Parametric) return {{form->Formula, form->Prefix}};
+        return {{0, form->Prefix}, {1, form->Prefix}, {2, form->Prefix}};
+    }
+    if (o.Kind == Kind::FunctionSurface && o.SubKind == FunctionSurfaceSub::Implicit) {
+        const bool known = o.Style >= 0 && o.Style < 3;
+        return {{kFuncZ, kImplicitSurfacePrefix[known ? o.Style : 0]}};
+    }
+    if (o.Kind != Kind::FunctionCurve) return {};
+    if (o.SubKind == FunctionCurveSub::Implicit) return {{kFuncZ, ""}};
+    if (o.SubKind == kImplicitPolarCurve) return {{kFuncZ, "#5"}};
+    return {};
+}
+
+std::optional<int> FirstFailingFormula(const TmyObject& o) {
+    for (const FormulaUse& use : FormulasOf(o)) {
+        TExpress expr;
+        expr.SetExpression(std::string(use.Prefix) + o.Strs[size_t(use.Slot)]);
+        if (expr.CompileFailed()) return use.Slot;
+    }
+    return std::nullopt;
+}
 
 const FunctionForm* FindFunctionForm(int kind, int subKind) {
     for (const FormEntry& e : kForms) {

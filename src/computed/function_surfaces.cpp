@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "computed/function_images.h"
 #include "computed/function_inputs.h"
 #include "computed/grid_sampling.h"
 #include "computed/hue_ramp.h"
@@ -52,6 +53,10 @@ void ComputeFunctionSurface(ComputeContext& context, int row, bool listsOnly) {
     ObjectTable& table = context.Table;
     TmyObject& o = table[row];
     o.Undefined = false;
+    if (IsFunctionImage(o.SubKind)) {
+        if (!MapFunctionSurfaceImage(context, row)) MarkUndefined(table, row);
+        return;
+    }
     const FunctionForm* form = FindFunctionForm(o.Kind, o.SubKind);
     const auto parameters = ResolveFunctionInputs(table, row);
     if (!form || !parameters) return MarkUndefined(table, row);

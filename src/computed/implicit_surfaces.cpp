@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "computed/function_forms.h"
+#include "computed/function_images.h"
 #include "computed/function_inputs.h"
 #include "computed/hue_ramp.h"
 #include "computed/marching_cubes_tables.h"
@@ -75,11 +77,10 @@ TPos GridPoint(const ImplicitGrid& g, int i, int j, int k) {
     }
 }
 
-void SampleSlabs(ImplicitGrid& g, const std::string& text, const ParameterValues& parameters,
-                 int iBegin, int iEnd) {
-    static const char* const kPrefix[3] = {"", "#6", "#7"};
+void SampleSlabs(ImplicitGrid& g, const TmyObject& o, const ParameterValues& parameters, int iBegin,
+                 int iEnd) {
     TExpress expr;
-    CompileFormula(expr, kPrefix[g.Style], text, parameters);
+    CompileFormula(expr, FormulasOf(o).front().Prefix, o.Strs[2], parameters);
     const int nz = g.B.N[2] + 1;
     const auto length = static_cast<size_t>(nz);
     std::vector<long double> ws(length), values(length);
@@ -255,6 +256,10 @@ void ComputeImplicitSurface(ComputeContext& context, int row, bool listsOnly) {
     ObjectTable& table = context.Table;
     TmyObject& o = table[row];
     o.Undefined = false;
+    if (IsFunctionImage(o.SubKind)) {
+        if (!MapFunctionSurfaceImage(context, row)) MarkUndefined(table, row);
+        return;
+    }
     const auto parameters = ResolveFunctionInputs(table, row);
     if (o.SubKind != FunctionSurfaceSub::Implicit || !parameters) return MarkUndefined(table, row);
     const std::optional<Box> box = SampledBox(o);
@@ -269,7 +274,7 @@ void ComputeImplicitSurface(ComputeContext& context, int row, bool listsOnly) {
     const int slabs = g.B.N[0] + 1;
     RunInTwoHalves(slabs, kWorthTwoThreads / ((g.B.N[1] + 1) * (g.B.N[2] + 1)) + 1,
                    [&](int begin, int end, int) {
-                       if (begin < end) SampleSlabs(g, o.Strs[2], *parameters, begin, end);
+                       if (begin < end) SampleSlabs(g, o, *parameters, begin, end);
                    });
 
     const double dx = box->Hi[0] - box->Lo[0], dy = box->Hi[1] - box->Lo[1],

@@ -20,6 +20,10 @@ struct ToolCommand {
 // tag builds anything yet is for the caller to ask.
 std::optional<ToolCommand> ToolCommandOf(std::string_view component);
 
+// The kind (function surface or curve) whose dialog the command opens instead of a
+// picking tool; 0 for every other command.
+int FunctionToolKind(const ToolCommand& command);
+
 // The command of the tool in progress; none while no tool runs.
 std::optional<ToolCommand> ActiveToolCommand(const ToolState& state);
 

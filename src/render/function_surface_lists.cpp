@@ -2,7 +2,9 @@
 // and locus surfaces) as quads over the cells whose four corners are defined, implicit
 // surfaces as their triangles, lit, filled or wire.
 #include <cmath>
+#include <optional>
 
+#include "computed/function_surfaces.h"
 #include "computed/implicit_surfaces.h"
 #include "geometry/vectors.h"
 #include "render/draw_style.h"
@@ -35,12 +37,18 @@ void ConstantPoint(const TPos& p) {
     glEnd();
 }
 
+// The part of the row's texture the picture covers; none when the surface shows no picture.
+struct Picture {
+    float S = 0, T = 0;
+};
+
 // Each cell with four defined corners, as a quad with the normal of its diagonals.
-void GridCells(const ObjectTable& t, int row, bool colored) {
+void GridCells(const ObjectTable& t, int row, bool colored, const std::optional<Picture>& picture) {
     const TLocaType& grid = t.RowCurves[row];
     const TLocaColor& colors = t.RowCurveColors[row];
     const TLinkType& join = t.RowJoin[row];
     const bool flip = t[row].Shadow;
+    const int nu = int(grid.size()) - 1, nv = grid.empty() ? 0 : int(grid[0].size()) - 1;
     glBegin(GL_QUADS);
     for (size_t i = 0; i + 1 < grid.size(); ++i) {
         if (i + 1 < join.size() && !join[i + 1]) continue;  // the rows either side of a gap
@@ -54,6 +62,11 @@ void GridCells(const ObjectTable& t, int row, bool colored) {
             NormalOf(n, flip);
             for (int k = 0; k < 4; ++k) {
                 if (colored) SetColor(colors[at[k][0]][at[k][1]]);
+                if (picture) {
+                    const auto [s, tc] = GridTextureCoord(int(at[k][0]), int(at[k][1]), nu, nv,
+                                                          picture->S, picture->T);
+                    glTexCoord2f(s, tc);
+                }
                 Vertex(*corner[k]);
             }
         }
@@ -77,33 +90,71 @@ void Triangles(const ObjectTable& t, int row, bool colored, GLenum mode) {
     }
 }
 
-void Emit(const ObjectTable& t, int row, const TColor* highlight) {
+// A translucent filled surface draws its back faces first and its front faces over them,
+// so that its near side never hides its far side, whatever order the cells come in.
+template <typename F>
+void Faces(bool translucent, F&& draw) {
+    if (!translucent) return draw();
+    glEnable(GL_CULL_FACE);
+    for (const GLenum culled : {GL_FRONT, GL_BACK}) {
+        glCullFace(culled);
+        draw();
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+// The picture a texture-mapped surface shows, bound, in white, its keyed texels left out.
+std::optional<Picture> BindPicture(const TmyObject& o, const RowGl& names) {
+    if (!o.Invert || names.ImageTex == 0) return std::nullopt;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, names.ImageTex);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
+    glColor4f(1, 1, 1, 1);
+    return Picture{names.ImageTexS, names.ImageTexT};
+}
+
+void Emit(const ObjectTable& t, const RowGl& names, int row, const TColor* highlight) {
     const TmyObject& o = t[row];
     const TLocaType& curves = t.RowCurves[row];
     if (curves.size() == 1 && curves[0].size() == 1) return ConstantPoint(curves[0][0]);
     const bool implicit = Implicit(t, row);
-    const bool colored = !highlight && t.RowCurveColors[row].size() == curves.size();
+    const bool filled = o.Return && !highlight;
+    const bool translucent = filled && o.Color.a < 1;
     glEnable(GL_LIGHTING);
     SetColor(highlight ? *highlight : o.Color);
     if (implicit) {
+        const bool colored = !highlight && t.RowCurveColors[row].size() == curves.size();
         glLineWidth(0.5f);
-        if (o.Return && !highlight) Triangles(t, row, colored, GL_TRIANGLES);
+        if (filled) Faces(translucent, [&] { Triangles(t, row, colored, GL_TRIANGLES); });
         Triangles(t, row, colored, GL_LINE_LOOP);
         return;
     }
+    const std::optional<Picture> picture = highlight ? std::nullopt : BindPicture(o, names);
+    const bool colored = !highlight && !picture && t.RowCurveColors[row].size() == curves.size();
     glLineWidth(1);
-    glPolygonMode(GL_FRONT_AND_BACK, o.Return && !highlight ? GL_FILL : GL_LINE);
-    GridCells(t, row, colored);
+    glPolygonMode(GL_FRONT_AND_BACK, filled ? GL_FILL : GL_LINE);
+    Faces(translucent, [&] { GridCells(t, row, colored, picture); });
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    if (picture) {
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_TEXTURE_2D);
+    }
 }
 
 }  // namespace
 
-void EmitFunctionSurfaceMain(const ListContext& c, int row) { Emit(c.Table, row, nullptr); }
+void EmitFunctionSurfaceMain(const ListContext& c, int row) {
+    Emit(c.Table, c.Gl[row], row, nullptr);
+}
 
 void CompileFunctionSurfaceLists(ListContext& c, int row) {
-    CompileMainList(c, row, [&] { Emit(c.Table, row, nullptr); });
-    CompileList(c.Gl.Ensure(row, ListSlot::High), [&] { Emit(c.Table, row, &c.Highlight()); });
+    // The texture is made before the list, which only binds it.
+    if (c.Table[row].Invert && c.Pictures != nullptr)
+        EnsureObjectPicture(c.Table, row, c.Gl, *c.Pictures);
+    CompileMainList(c, row, [&] { Emit(c.Table, c.Gl[row], row, nullptr); });
+    CompileList(c.Gl.Ensure(row, ListSlot::High),
+                [&] { Emit(c.Table, c.Gl[row], row, &c.Highlight()); });
 }
 
 }  // namespace varn3d

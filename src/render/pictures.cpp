@@ -4,12 +4,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <vector>
 
 #include "render/textures.h"
 
 namespace varn3d {
 namespace {
+
+class QuietMessenger : public Messenger {
+  public:
+    void Show(MessageId) override {}
+};
+
+std::string PictureKey(TmyObject& o, const std::string& folder) {
+    return o.Image.Type + '\x1f' + std::to_string(std::hash<std::string>{}(o.Image.Hex)) + '\x1f' +
+           PictureFileName(o) + '\x1f' + folder +
+           (o.Invert ? "\x1f"
+                       "opaque"
+                     : "");
+}
 
 bool IsImageObject(const TmyObject& o) { return o.Kind == Kind::Text && o.SubKind == 2; }
 
@@ -102,6 +116,16 @@ PictureLoad LoadObjectPicture(ObjectTable& table, int row, GlObjects& gl,
     }
     return MakeRowTexture(table, row, gl, *bytes, o.Image.Type, messenger) ? PictureLoad::Loaded
                                                                            : PictureLoad::Failed;
+}
+
+void EnsureObjectPicture(ObjectTable& table, int row, GlObjects& gl, const PictureSource& source) {
+    const std::string key = PictureKey(table[row], source.Folder);
+    if (gl[row].ImageKey == key) return;
+    // Kept even when the picture fails, so a broken picture is reported once, not per frame.
+    gl[row].ImageKey = key;
+    QuietMessenger quiet;
+    LoadObjectPicture(table, row, gl, source.Folder,
+                      source.Messages != nullptr ? *source.Messages : quiet);
 }
 
 bool SetObjectPicture(ObjectTable& table, int row, GlObjects& gl, const std::string& path,

@@ -34,6 +34,11 @@ enum class PictureLoad { Loaded, NoPicture, Missing, Failed };
 PictureLoad LoadObjectPicture(ObjectTable& table, int row, GlObjects& gl,
                               const std::string& documentFolder, Messenger& messenger);
 
+// Makes the row's picture texture as LoadObjectPicture does, unless what it shows is
+// unchanged since it was last made (kept in the row's ImageKey). A picture that cannot be
+// read is reported once, to the source's messenger when it has one.
+void EnsureObjectPicture(ObjectTable& table, int row, GlObjects& gl, const PictureSource& source);
+
 // A picture chosen by the user: read from `path`, embedded as the row's payload (so the
 // document keeps it wherever the file lies), named by its file name, and made into the
 // row's texture. Other kinds than image objects get their picture switch; the colours

@@ -12,23 +12,10 @@
 namespace varn3d {
 namespace {
 
-class QuietMessenger : public Messenger {
-  public:
-    void Show(MessageId) override {}
-};
-
 std::string TextKey(const TmyObject& o, int32_t background) {
     return o.Strs[2] + '\x1f' + o.TagFont + '\x1f' + std::to_string(o.TagSize) + '\x1f' +
            o.TagStyle + '\x1f' + std::to_string(o.TagColor) + '\x1f' + std::to_string(o.Style) +
            '\x1f' + std::to_string(background);
-}
-
-std::string PictureKey(const TmyObject& o, const std::string& folder) {
-    return o.Image.Type + '\x1f' + std::to_string(std::hash<std::string>{}(o.Image.Hex)) + '\x1f' +
-           o.Strs[0] + '\x1f' + folder +
-           (o.Invert ? "\x1f"
-                       "opaque"
-                     : "");
 }
 
 void MakeTextTexture(ObjectTable& table, int row, GlObjects& gl, int32_t background) {
@@ -95,15 +82,11 @@ void EnsureTextTexture(ObjectTable& table, int row, GlObjects& gl, int32_t backg
                        const PictureSource& pictures) {
     TmyObject& o = table[row];
     RowGl& names = gl[row];
-    const bool picture = o.SubKind == TextSub::Picture;
-    const std::string key = picture ? PictureKey(o, pictures.Folder) : TextKey(o, background);
+    if (o.SubKind == TextSub::Picture) return EnsureObjectPicture(table, row, gl, pictures);
+    const std::string key = TextKey(o, background);
     if (names.ImageKey == key) return;
-    // Kept even when the picture fails, so a broken picture is reported once, not per frame.
     names.ImageKey = key;
-    if (!picture) return MakeTextTexture(table, row, gl, background);
-    QuietMessenger quiet;
-    Messenger& messages = pictures.Messages != nullptr ? *pictures.Messages : quiet;
-    LoadObjectPicture(table, row, gl, pictures.Folder, messages);
+    MakeTextTexture(table, row, gl, background);
 }
 
 }  // namespace varn3d

@@ -799,6 +799,80 @@ TEST_F(InteractWindow, ASliderDrivesARotationAndUndoTurnsItBack) {
     EXPECT_NEAR(t[image].Pos.y, 0, 1e-4);
 }
 
+// A surface typed into the function dialog with its parameter a linked to a slider: a
+// formula that does not compile keeps the dialog open with its message; dragging the
+// slider reshapes the drawn surface.
+TEST_F(InteractWindow, AFunctionSurfaceFollowsItsLinkedParameter) {
+    ObjectTable& t = Table();
+    const int parameter = testing::AddObject(t, Kind::Calculation, CalculationSub::Parameter);
+    TmyObject& p = t[parameter];
+    p.Tag = "k";
+    p.Size = 0;
+    p.RuleY = TPos{0, 0, 180, 0, 0};
+    p.TraceLen = 180;
+    p.Style = 0;
+    p.Trace = true;
+    p.Pos = TPos{40, 40, 0, 0, 0};
+    input_->RunCommand([](InteractContext& c, Selection&) { RecomputePage(c.Compute); });
+
+    window_->Action("menFuncFace")->trigger();
+    auto* formula = window_->findChild<QLineEdit*>("edtZ");
+    ASSERT_NE(formula, nullptr);
+    auto* ok = window_->findChild<QPushButton*>("butOK");
+    auto* message = window_->findChild<QLabel*>("labMessage");
+    const int before = t.LastRow;
+    formula->clear();
+    QTest::keyClicks(formula, "a*x*");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_TRUE(message->text().contains("a*x*")) << message->text().toStdString();
+    EXPECT_EQ(t.LastRow, before);
+    ASSERT_NE(window_->findChild<QLineEdit*>("edtZ"), nullptr) << "the dialog stays open";
+
+    formula->clear();
+    QTest::keyClicks(formula, "a*x*y/100");
+    auto* parA = window_->findChild<QLineEdit*>("edtParA");
+    QTest::mouseClick(parA, Qt::LeftButton);
+    auto* objects = window_->findChild<QMenu*>("popObj");
+    ASSERT_NE(objects, nullptr);
+    QAction* link = nullptr;
+    for (QAction* a : objects->actions()) link = a->text() == "k" ? a : link;
+    ASSERT_NE(link, nullptr);
+    link->trigger();
+    EXPECT_EQ(parA->text(), "k");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    const int row = t.LastRow;
+    ASSERT_EQ(row, before + 1);
+    ASSERT_EQ(t[row].Kind, Kind::FunctionSurface);
+    EXPECT_EQ(t[row].Parents[0], parameter);
+    EXPECT_EQ(t[row].Strs[2], "a*x*y/100");
+    const TLocaType& grid = t.RowCurves[row];
+    ASSERT_FALSE(grid.empty());
+    const TPos corner = grid.back().back();
+    EXPECT_FLOAT_EQ(corner.z, 0);
+    view_->update();
+    QTest::qWait(50);
+    const QImage flat = view_->grabFramebuffer();
+
+    auto* slider = window_->findChild<SliderWidget*>(QString("sliderPara%1").arg(parameter));
+    ASSERT_NE(slider, nullptr);
+    const int thumb = ThumbPosition(t[parameter], 0);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(thumb, 4));
+    for (int dx = 10; dx <= 90; dx += 10) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(thumb + dx, 4),
+                         QPointF(slider->mapToGlobal(QPoint(thumb + dx, 4))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(thumb + 90, 4));
+    ASSERT_FLOAT_EQ(t[parameter].Size, 90);
+    const TPos moved = t.RowCurves[row].back().back();
+    EXPECT_NEAR(moved.z, 90 * moved.x * moved.y / 100, 1e-2);
+    EXPECT_GT(moved.z, 1);
+    view_->update();
+    QTest::qWait(50);
+    EXPECT_NE(view_->grabFramebuffer(), flat) << "the drawn surface follows";
+}
+
 // Two free points and the distance between them, measured with the tool; the rows of the
 // points and of the distance.
 struct Measured {

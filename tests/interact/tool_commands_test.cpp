@@ -28,12 +28,21 @@ TEST(ToolCommandOf, PlainAndValuedItemsOnly) {
         {"men21 ", std::nullopt},
         {"butLine", std::nullopt},
         {"butTxt", ToolCommand{101, 0}},
+        {"menFuncFace", ToolCommand{91, 0}},
+        {"menFuncCurve", ToolCommand{161, 0}},
         {"menPoly7", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToolCommandOf(c.Component), c.Command) << c.Component;
     }
+}
+
+TEST(FunctionToolKind, OnlyTheFunctionToolsOpenTheirDialog) {
+    EXPECT_EQ(FunctionToolKind({91, 0}), Kind::FunctionSurface);
+    EXPECT_EQ(FunctionToolKind({161, 0}), Kind::FunctionCurve);
+    for (const ToolCommand other : {ToolCommand{92, 0}, ToolCommand{16, 0}, ToolCommand{101, 0}})
+        EXPECT_EQ(FunctionToolKind(other), 0) << other.Tag;
 }
 
 // The command follows the tool machine: kept while the tool restarts after each object,

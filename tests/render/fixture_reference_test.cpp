@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"solids_faceted", 0}, FixtureCase{"solids_translucent", 0},
                       FixtureCase{"solids_masked", 0}, FixtureCase{"text_lines", 0},
                       FixtureCase{"picture_key", 0}, FixtureCase{"functions", 0},
-                      FixtureCase{"loci", 0}),
+                      FixtureCase{"loci", 0}, FixtureCase{"functions_drawn", 0}),
     [](const auto& info) { return ReferenceName(info.param); });
 
 }  // namespace
