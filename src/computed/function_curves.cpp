@@ -96,13 +96,6 @@ void ClipToAxes(ObjectTable& table, int row) {
     join.resize(kept);
 }
 
-// The label sits at the vertex the third label value picks along the curve.
-void PlaceLabelAnchor(TmyObject& o, const TPosType& verts) {
-    const double along = std::isfinite(o.TagPos[2]) ? std::clamp(double{o.TagPos[2]}, 0.0, 1.0) : 0;
-    const auto index = static_cast<size_t>(std::trunc(double(verts.size()) * along));
-    o.Pos = verts[std::min(index, verts.size() - 1)];
-}
-
 }  // namespace
 
 void ComputeFunctionCurve(ComputeContext& context, int row, bool listsOnly) {
@@ -133,7 +126,7 @@ void ComputeFunctionCurve(ComputeContext& context, int row, bool listsOnly) {
     }
     PolylineLengths(table, row);
     o.Size = verts.back().w;
-    PlaceLabelAnchor(o, verts);
+    o.Pos = verts[LabelVertex(o, verts.size())];
 }
 
 bool PlaceOnFunctionCurve(ComputeContext& context, int point, int host) {

@@ -23,6 +23,7 @@ void ClearRowGeometry(ObjectTable& table, int row) {
     table.RowCurves.Blank(row);
     table.RowCurveColors.Blank(row);
     table.RowJoin.Blank(row);
+    table.RowSources.Blank(row);
 }
 
 void BlankRow(ObjectTable& table, int row) {
@@ -38,6 +39,7 @@ void BlankRowsFrom(ObjectTable& table, int first) {
     table.RowCurves.ReleaseFrom(from);
     table.RowCurveColors.ReleaseFrom(from);
     table.RowJoin.ReleaseFrom(from);
+    table.RowSources.ReleaseFrom(from);
 }
 
 TObjType StoredRows(const ObjectTable& table) {

@@ -658,7 +658,7 @@ bool PointAlongPolyline(ObjectTable& table, int row, int host) {
     const TPosType& v = table.RowVerts[host];
     TmyObject& o = table[row];
     const int n = static_cast<int>(v.size()) - 1;
-    if (n < 2 || !std::isfinite(o.Size)) return false;
+    if (n < 1 || !std::isfinite(o.Size)) return false;
     double s = o.Size;
     if (std::abs(s) > 1) s -= std::trunc(s);
     if (s < 0) s += 1;
@@ -899,7 +899,10 @@ bool PlaceOnPlane(ComputeContext& context, int point, int host) {
 
 bool PlaceOnCurve(ComputeContext& context, int point, int host) {
     ObjectTable& table = context.Table;
-    if (std::trunc(table[host].Size) != 0) return PointAlongPolyline(table, point, host);
+    // Whether the curve can carry the point is its polyline's to say: a Size below 1 may
+    // be a perfectly good curve, and a conic's Size is no length at all.
+    const TPosType& v = table.RowVerts[host];
+    if (v.size() >= 2 && v.back().w > 0) return PointAlongPolyline(table, point, host);
     // A curve of no length sits on the point that drives it.
     const int driver = table[host].Parents[1];
     if (!UsableParent(context, host, driver)) return false;

@@ -2,6 +2,9 @@
 // that leaps across an asymptote neither draws the leap nor counts it.
 #include "geometry/polyline_lengths.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "geometry/vectors.h"
 
 namespace varn3d {
@@ -9,11 +12,16 @@ namespace {
 
 constexpr float kShortestJump = 0.1f;
 
-// Planes close their outline, paths chain their members, and custom images keep the
-// joins of their source: every segment of theirs is a real one.
+// Planes close their outline, paths chain their members, custom images keep the joins of
+// their source, and chained intersections and conics know their own breaks: every segment
+// of theirs is a real one.
 bool CutsJumps(const TmyObject& o) {
-    return o.Kind != Kind::Plane && o.Kind != Kind::Path && o.SubKind != SubKind::CustomTransform;
+    return o.Kind != Kind::Plane && o.Kind != Kind::Path && o.Kind != Kind::IntersectionCurve &&
+           o.Kind != Kind::Conic && o.SubKind != SubKind::CustomTransform;
 }
+
+// A conic's Shape3 is its sampling density, not a jump limit.
+bool HasJumpLimit(const TmyObject& o) { return o.Kind != Kind::Plane && o.Kind != Kind::Conic; }
 
 }  // namespace
 
@@ -30,7 +38,7 @@ void PolylineLengths(ObjectTable& table, int row) {
     TPosType& v = table.RowVerts[size_t(row)];
     TLinkType& join = table.RowJoin[size_t(row)];
     join.resize(v.size(), true);
-    if (o.Kind != Kind::Plane && !(o.Shape3 >= kShortestJump)) o.Shape3 = kShortestJump;
+    if (HasJumpLimit(o) && !(o.Shape3 >= kShortestJump)) o.Shape3 = kShortestJump;
     const bool cuts = CutsJumps(o);
     if (o.Kind == Kind::FunctionCurve && o.Invert && !join.empty()) join.back() = true;
     double length = 0;
@@ -43,6 +51,11 @@ void PolylineLengths(ObjectTable& table, int row) {
         }
         v[i].w = static_cast<float>(length);
     }
+}
+
+size_t LabelVertex(const TmyObject& o, size_t count) {
+    const double f = std::isfinite(o.TagPos[2]) ? std::clamp(double{o.TagPos[2]}, 0.0, 1.0) : 0;
+    return std::min(static_cast<size_t>(std::trunc(double(count) * f)), count - 1);
 }
 
 }  // namespace varn3d

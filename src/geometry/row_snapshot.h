@@ -24,6 +24,7 @@ class RowSnapshot {
         TLocaType Curves;
         TLocaColor CurveColors;
         TLinkType Join;
+        TRowList Sources;
     };
     ObjectTable& table_;
     int first_;

@@ -32,6 +32,7 @@ void SwapRows(ObjectTable& table, int a, int b) {
     std::swap(table.RowCurves[size_t(a)], table.RowCurves[size_t(b)]);
     std::swap(table.RowCurveColors[size_t(a)], table.RowCurveColors[size_t(b)]);
     std::swap(table.RowJoin[size_t(a)], table.RowJoin[size_t(b)]);
+    std::swap(table.RowSources[size_t(a)], table.RowSources[size_t(b)]);
     table[a].BaseRow = a;
     table[b].BaseRow = b;
 }
