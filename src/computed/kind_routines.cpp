@@ -11,6 +11,7 @@
 #include "geometry/conics.h"
 #include "geometry/intersection_curves.h"
 #include "geometry/lines.h"
+#include "geometry/markers.h"
 #include "geometry/paths.h"
 #include "geometry/planes.h"
 #include "geometry/points.h"
@@ -38,6 +39,7 @@ KindRoutines Build() {
     r.ByKind[Kind::Conic] = ComputeConic;
     r.ByKind[Kind::IntersectionCurve] = ComputeIntersectionCurve;
     r.ByKind[Kind::Path] = ComputePath;
+    r.ByKind[Kind::Marker] = ComputeMarker;
     r.Faces[Kind::Solid] = SolidFaces;
 
     r.BoundPointHosts[Kind::Point] = PlaceOnPoint;
