@@ -379,7 +379,6 @@ void MoveRowBlock(ObjectTable& table, int from, int to, int count) {
     Rotate(table.RowCurves, first, middle, last);
     Rotate(table.RowCurveColors, first, middle, last);
     Rotate(table.RowJoin, first, middle, last);
-    Rotate(table.RowSources, first, middle, last);
 }
 
 void ClearHistory(TBackObj& history) {

@@ -23,7 +23,6 @@ void ClearRowGeometry(ObjectTable& table, int row) {
     table.RowCurves.Blank(row);
     table.RowCurveColors.Blank(row);
     table.RowJoin.Blank(row);
-    table.RowSources.Blank(row);
 }
 
 void BlankRow(ObjectTable& table, int row) {
@@ -39,7 +38,6 @@ void BlankRowsFrom(ObjectTable& table, int first) {
     table.RowCurves.ReleaseFrom(from);
     table.RowCurveColors.ReleaseFrom(from);
     table.RowJoin.ReleaseFrom(from);
-    table.RowSources.ReleaseFrom(from);
 }
 
 TObjType StoredRows(const ObjectTable& table) {

@@ -15,7 +15,6 @@ using TPosColor = std::vector<TColor>;
 using TLocaType = std::vector<TPosType>;
 using TLocaColor = std::vector<TPosColor>;
 using TLinkType = std::vector<bool>;
-using TRowList = std::vector<int32_t>;
 
 // A page's rows as stored away from the working table (rows 0 to its last row).
 using TObjType = std::vector<TmyObject>;
@@ -32,8 +31,6 @@ struct ObjectTable {
     RowStore<TLocaType> RowCurves;
     RowStore<TLocaColor> RowCurveColors;
     RowStore<TLinkType> RowJoin;
-    // A path's vertices: the row of the member each came from (their w holds lengths).
-    RowStore<TRowList> RowSources;
 
     int LastRow = kFirstObjectRow - 1;
     int CurrentRow = 0;

@@ -63,14 +63,15 @@ std::optional<Place> StrokeGroup(const ObjectTable& table, TmyObject& o, int mar
         const TPos along = Direction(m.PlaneEq);
         if (IsTiny(VecLen(along))) return std::nullopt;
         o.Pos = m.Pos;
-        o.RuleX = VecAddScaled(m.Pos, along, t * m.Size - (n - 1) * gap / 2);
+        o.RuleY = VecAddScaled(m.Pos, along, t * m.Size);
+        o.RuleX = VecAddScaled(o.RuleY, along, -(n - 1) * gap / 2);
         o.PlaneEq = along;
         return Place{o.RuleX, along};
     }
     if (!IsCurve(m.Kind)) return std::nullopt;
     auto at = AlongPolyline(table.RowVerts[marked], t);
     if (!at) return std::nullopt;
-    o.Pos = at->Centre;
+    o.Pos = o.RuleY = at->Centre;
     at->Centre = VecAddScaled(at->Centre, at->Along, -(n - 1) * gap / 2);
     o.RuleX = at->Centre;
     o.PlaneEq = at->Along;
@@ -188,9 +189,9 @@ bool BuildAngleMarker(ObjectTable& table, int row) {
             marks.push_back(Arc(v, d1, across, theta, r));
         }
     }
-    o.RuleX = v;
+    o.Pos = o.RuleX = v;
     const TPos middle = Unit(VecAdd(d1, d2));
-    o.Pos = VecAddScaled(v, middle, (n - 1) * double{o.Shape3} + o.Angle + kLabelGap);
+    o.RuleY = VecAddScaled(v, middle, (n - 1) * double{o.Shape3} + o.Angle + kLabelGap);
     o.Size = static_cast<float>(theta);
     return true;
 }

@@ -10,7 +10,7 @@ inline constexpr int kMinMarkCorners = 3, kMaxMarkCorners = 64;
 inline constexpr int kMaxMarkStrokes = 64;
 
 // Fills RowCurves with one polyline per stroke (a closed polygon, a square corner or an
-// arc); an angle marker's vertex goes to RuleX, its label point to Pos.
+// arc); the label point goes to RuleY, an angle marker's vertex to Pos and RuleX.
 void ComputeMarker(ComputeContext& context, int row, bool listsOnly);
 
 }  // namespace varn3d

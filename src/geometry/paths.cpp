@@ -14,6 +14,21 @@
 namespace varn3d {
 namespace {
 
+// A path draws no curve list of its own: its single entry holds the member rows, one
+// point per vertex with the row in x.
+TPosType& SourceList(ObjectTable& table, int row) {
+    TLocaType& lists = table.RowCurves[row];
+    lists.resize(1);
+    return lists.front();
+}
+
+void AddSources(ObjectTable& table, int row, int member, size_t count) {
+    TPos source;
+    source.x = static_cast<float>(member);
+    TPosType& sources = SourceList(table, row);
+    sources.insert(sources.end(), count, source);
+}
+
 struct Piece {
     TPosType Verts;
     TPosColor Colors;
@@ -55,7 +70,6 @@ bool ChainMembers(ComputeContext& context, int row) {
     ObjectTable& table = context.Table;
     TPosType& verts = table.RowVerts[row];
     TPosColor& colors = table.RowColors[row];
-    TRowList& sources = table.RowSources[row];
     for (const int member : table[row].Parents) {
         if (member <= 0) continue;
         if (!UsableParent(context, row, member) || table[member].Undefined) return false;
@@ -63,7 +77,7 @@ bool ChainMembers(ComputeContext& context, int row) {
         Orient(piece, verts);
         verts.insert(verts.end(), piece.Verts.begin(), piece.Verts.end());
         colors.insert(colors.end(), piece.Colors.begin(), piece.Colors.end());
-        sources.resize(verts.size(), member);
+        AddSources(table, row, member, piece.Verts.size());
     }
     return true;
 }
@@ -73,7 +87,7 @@ bool MapPath(ComputeContext& context, int row) {
     ObjectTable& table = context.Table;
     if (ParentsUndefined(context, row, kImageSlots) || !BuildCurveImage(context, row)) return false;
     const int source = table[row].Parents[0];
-    table.RowSources[row] = table.RowSources[source];
+    table.RowCurves[row] = table.RowCurves[source];
     table.RowColors[row] = table.RowColors[source];
     return true;
 }
@@ -94,7 +108,15 @@ void ComputePath(ComputeContext& context, int row, bool listsOnly) {
     }
     table.RowJoin[row].assign(v.size(), true);
     PolylineLengths(table, row);
-    o.Size = v.back().w;
+    o.Pos = v[LabelVertex(o, v.size())];
+}
+
+std::vector<int> PathSourceRows(const ObjectTable& table, int row) {
+    const TLocaType& lists = table.RowCurves[row];
+    std::vector<int> rows;
+    if (lists.empty()) return rows;
+    for (const TPos& p : lists.front()) rows.push_back(static_cast<int>(p.x));
+    return rows;
 }
 
 }  // namespace varn3d

@@ -10,7 +10,7 @@ RowSnapshot::RowSnapshot(ObjectTable& table, int first, int last) : table_(table
     const ObjectTable& t = table;
     for (int row = first; row <= last; ++row) {
         rows_.push_back({t[row], t.RowVerts[row], t.RowColors[row], t.RowCurves[row],
-                         t.RowCurveColors[row], t.RowJoin[row], t.RowSources[row]});
+                         t.RowCurveColors[row], t.RowJoin[row]});
     }
 }
 
@@ -24,7 +24,6 @@ RowSnapshot::~RowSnapshot() {
         table_.RowCurves[row] = std::move(saved.Curves);
         table_.RowCurveColors[row] = std::move(saved.CurveColors);
         table_.RowJoin[row] = std::move(saved.Join);
-        table_.RowSources[row] = std::move(saved.Sources);
     }
 }
 

@@ -24,7 +24,6 @@ class RowSnapshot {
         TLocaType Curves;
         TLocaColor CurveColors;
         TLinkType Join;
-        TRowList Sources;
     };
     ObjectTable& table_;
     int first_;

@@ -43,6 +43,8 @@ constexpr Initials kInitials[] = {
     {Kind::Plane, 0, Variant::Any, true, kPlaneStyle, 0, 0, 0, 0, kNone},
     {Kind::Solid, 0, Variant::Any, true, 0, 0, 0, 0, 0, kNone},
     {Kind::Surface, 0, Variant::Any, false, kSurfaceStyle, 0, 0, 0, 0, kNone},
+    // The drawn length of parabolas and hyperbolas.
+    {Kind::Conic, 0, Variant::Any, false, 0, 10, 0, 0, 0, kNone},
 };
 
 // A solid keeps its own measures in Size, Width and Shape3, so the line width the

@@ -123,7 +123,7 @@ TEST(Markers, AngleArcsAndRightCorners) {
             for (const TPos& p : marks[1]) EXPECT_NEAR(VecLen(p), 1.5, 1e-5) << c.name;
         }
         // The label sits in the middle of the angle, beyond the outer mark.
-        EXPECT_NEAR(VecLen(doc[marker].Pos), 1.7, 1e-5) << c.name;
+        EXPECT_NEAR(VecLen(doc[marker].RuleY), 1.7, 1e-5) << c.name;
     }
 }
 

@@ -1,5 +1,7 @@
 // Paths: members chained in slot order, pieces turned to meet the chain, the source row of
 // every vertex kept apart from its length, and bound points along the result.
+#include "geometry/paths.h"
+
 #include <gtest/gtest.h>
 
 #include "geometry/construction_fixture.h"
@@ -30,11 +32,10 @@ TEST(Paths, PointsChainWithSourcesAndBoundPoints) {
     ASSERT_FALSE(doc[path].Undefined);
     const TPosType& v = doc.table.RowVerts[path];
     ASSERT_EQ(v.size(), 3u);
-    EXPECT_EQ(doc.table.RowSources[path], (TRowList{a, b, c}));
+    EXPECT_EQ(PathSourceRows(doc.table, path), (std::vector<int>{a, b, c}));
     EXPECT_FLOAT_EQ(v[1].w, 2);  // lengths, not rows
     EXPECT_FLOAT_EQ(v[2].w, 4);
     EXPECT_FLOAT_EQ(v[1].tag, 5);  // the point's width rides along
-    EXPECT_FLOAT_EQ(doc[path].Size, 4);
     for (size_t i = 0; i < points.size(); ++i) {
         const TPos& e = cases[i].expected;
         EXPECT_TRUE(At(doc[points[i]].Pos, e.x, e.y, e.z)) << cases[i].at;
@@ -51,7 +52,7 @@ TEST(Paths, PiecesTurnToMeetTheChainAndLongStepsStay) {
     ASSERT_EQ(v.size(), 4u);
     EXPECT_TRUE(At(v[2], 20, 0, 0));
     EXPECT_TRUE(At(v[3], 30, 0, 0));
-    EXPECT_EQ(doc.table.RowSources[path], (TRowList{first, first, second, second}));
+    EXPECT_EQ(PathSourceRows(doc.table, path), (std::vector<int>{first, first, second, second}));
     EXPECT_EQ(doc.table.RowJoin[path], TLinkType(4, true));
     EXPECT_FLOAT_EQ(v.back().w, 30);
 }
@@ -65,7 +66,7 @@ TEST(Paths, AnUndefinedMemberOrTooFewVerticesLeaveItUndefined) {
     doc.Recompute();
     EXPECT_TRUE(doc[lone].Undefined);
     EXPECT_TRUE(doc[withBroken].Undefined);
-    EXPECT_TRUE(doc.table.RowSources[withBroken].empty());
+    EXPECT_TRUE(PathSourceRows(doc.table, withBroken).empty());
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"two_pages", 2}, FixtureCase{"solids_round", 0},
                       FixtureCase{"solids_faceted", 0}, FixtureCase{"solids_translucent", 0},
                       FixtureCase{"solids_masked", 0}, FixtureCase{"text_lines", 0},
-                      FixtureCase{"picture_key", 0}, FixtureCase{"functions", 0}),
+                      FixtureCase{"picture_key", 0}, FixtureCase{"functions", 0},
+                      FixtureCase{"curves", 0}),
     [](const auto& info) { return ReferenceName(info.param); });
 
 }  // namespace
