@@ -57,8 +57,8 @@ std::optional<Place> AlongPolyline(const TPosType& v, double t) {
 // a group centred on the point at fraction t.
 std::optional<Place> StrokeGroup(const ObjectTable& table, TmyObject& o, int marked, int n) {
     const TmyObject& m = table[marked];
-    const double t = o.TagPos[2], gap = o.Shape3;
-    if (!Finite(t)) return std::nullopt;
+    const double t = std::clamp(double{o.TagPos[2]}, 0.0, 1.0), gap = o.Shape3;
+    if (!Finite(o.TagPos[2])) return std::nullopt;
     if (m.Kind == Kind::Line) {
         const TPos along = Direction(m.PlaneEq);
         if (IsTiny(VecLen(along))) return std::nullopt;

@@ -340,8 +340,8 @@ std::vector<ToolRule> MeasurementRows() {
     return rows;
 }
 
-// Paths chain up to 32 members and end at the right button; conics take three points, or
-// for a parabola a directrix line and its focus.
+// Paths chain up to 32 members and end at the right button; a marker marks one line or
+// curve; conics take three points, or for a parabola a directrix line and its focus.
 std::vector<ToolRule> CurveRows() {
     constexpr KindMask kMembers = kPoints | kCurves;
     ToolRule path = Tool(
@@ -356,8 +356,12 @@ std::vector<ToolRule> CurveRows() {
                      Pick(kPoints, Then::Continue, Say("foci.2")),
                      Pick(kPoints, Then::Done, Say("foci.3"))});
     };
+    ToolRule marker =
+        Tool(Kind::Marker, MarkerSub::Line, {Pick(kCurves, Then::Done, Say("marker"))});
+    marker.FixedSlot = 1;
     return {
         path,
+        marker,
         Tool(Kind::Conic, ConicSub::Parabola,
              {Pick(kPoints | kLines, Then::Continue, Say("parabola.1")),
               Pick(kPoints, Then::ContinueIfBothPoints,

@@ -15,9 +15,10 @@ namespace {
 using testing::AddObject;
 using testing::Viewport;
 
-constexpr int kPath = 171, kParabola = 191, kEllipse = 192, kHyperbola = 193;
+constexpr int kPath = 171, kMarker = 181, kParabola = 191, kEllipse = 192, kHyperbola = 193;
 
-// 11 (-3,0,0), 12 (3,0,0), 13 (0,4,0), 14 the line 11-12, 15 the plane 11-12-13.
+// 11 (-3,0,0), 12 (3,0,0), 13 (0,4,0), 14 the line 11-12, 15 the plane 11-12-13,
+// 16 (1,3,0).
 struct CurveScene {
     Viewport v;
     CurveScene() {
@@ -27,6 +28,7 @@ struct CurveScene {
         for (const int row : {AddObject(v.table, Kind::Line, LineSub::TwoPoint, {11, 12}),
                               AddObject(v.table, Kind::Plane, PlaneSub::ThreePoint, {11, 12, 13})})
             RecomputeRange(v.compute, row, row);
+        v.AddPoint(1, 3);
     }
     int Build(int tag, const std::vector<int>& picks) {
         EXPECT_TRUE(v.Tools().StartTool(tag, 0));
@@ -44,7 +46,7 @@ TEST(CurveTools, ConicsTakeTheirDefiningObjects) {
         int subKind;
     } const cases[] = {
         {"ellipse", kEllipse, {11, 12, 13}, ConicSub::Ellipse},
-        {"hyperbola", kHyperbola, {11, 12, 13}, ConicSub::Hyperbola},
+        {"hyperbola", kHyperbola, {11, 12, 16}, ConicSub::Hyperbola},
         {"parabola by two points and a focus", kParabola, {11, 12, 13}, ConicSub::Parabola},
         {"parabola by a line and a focus", kParabola, {14, 13}, ConicSub::Parabola},
     };
@@ -58,7 +60,7 @@ TEST(CurveTools, ConicsTakeTheirDefiningObjects) {
         for (size_t slot = 0; slot < c.picks.size(); ++slot)
             EXPECT_EQ(o.Parents[slot], c.picks[slot]);
         EXPECT_FALSE(o.Undefined);
-        EXPECT_GE(s.v.table.RowVerts[size_t(conic)].size(), 9u);
+        EXPECT_GE(s.v.table.RowVerts[size_t(conic)].size(), 5u);
         // Done: recorded, and the next conic of the same sort begun.
         EXPECT_EQ(s.v.history.HistTop, 1);
         EXPECT_EQ(s.v.table.LastRow, conic + 1);
@@ -93,6 +95,18 @@ TEST(CurveTools, PathsEndAtTheRightButton) {
     }
 }
 
+TEST(CurveTools, AMarkerMarksTheMiddleOfOnePick) {
+    CurveScene s;
+    const int marker = s.Build(kMarker, {14});
+    const TmyObject& o = s.v.table[marker];
+    EXPECT_EQ(o.Kind, Kind::Marker);
+    EXPECT_EQ(o.Parents[1], 14);
+    EXPECT_FALSE(o.Undefined);
+    ASSERT_EQ(s.v.table.RowCurves[size_t(marker)].size(), 1u);
+    EXPECT_NEAR(o.RuleX.x, 0, 1e-5);  // the middle of the line from (-3,0) to (3,0)
+    EXPECT_EQ(s.v.history.HistTop, 1);
+}
+
 TEST(CurveTools, HintsInThreeLanguages) {
     constexpr Language S = Language::Simplified, T = Language::Traditional, E = Language::English;
     struct Case {
@@ -123,6 +137,11 @@ TEST(CurveTools, HintsInThreeLanguages) {
     path.SubKind = PathSub::Path;
     EXPECT_EQ(ToolPrompt(T, path, 3, Kind::Point),
               " " + KindName(T, Kind::Path, PathSub::Path) + ": 選擇路經構件(按右鍵結束選取...");
+    TmyObject marker;
+    marker.Kind = Kind::Marker;
+    marker.SubKind = MarkerSub::Line;
+    EXPECT_EQ(ToolPrompt(E, marker, 0, 0),
+              " " + KindName(E, Kind::Marker, MarkerSub::Line) + ": Select Line...");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "computed/kind_routines.h"
 #include "geometry/paths.h"
+#include "geometry/recompute.h"
 #include "io/fixture_support.h"
 #include "support/scratch_folder.h"
 
@@ -19,7 +21,11 @@ using testing::LoadFixture;
 constexpr int kCut = 18, kEllipse = 22, kParabola = 26, kHyperbola = 30, kPath = 31, kOnPath = 32,
               kLineMarker = 34, kAngleMarker = 36;
 
-void ExpectCurves(const ObjectTable& t) {
+// The page computed as the window computes it after reading.
+void ExpectCurves(Document& d) {
+    ComputeContext compute{d.Table, StandardKindRoutines()};
+    RecomputePage(compute);
+    const ObjectTable& t = d.Table;
     for (const int row :
          {kCut, kEllipse, kParabola, kHyperbola, kPath, kOnPath, kLineMarker, kAngleMarker}) {
         EXPECT_FALSE(t[row].Undefined) << row;
@@ -42,11 +48,11 @@ void ExpectCurves(const ObjectTable& t) {
 
 TEST(CurvesFixture, ComputesAsReadAndAfterASave) {
     Document original = LoadFixture(FixturePath("curves.sgf"));
-    ExpectCurves(original.Table);
+    ExpectCurves(original);
     const std::string path = varn3d::testing::ScratchFolder() + "/curves.sgf";
     ASSERT_TRUE(SaveDocument(original, path).Done);
     Document again = LoadFixture(path);
-    ExpectCurves(again.Table);
+    ExpectCurves(again);
     std::remove(path.c_str());
 }
 
