@@ -11,7 +11,6 @@
 #include "geometry/curve_images.h"
 #include "geometry/images.h"
 #include "geometry/intersections.h"
-#include "geometry/numeric.h"
 #include "geometry/points.h"
 #include "geometry/polyline_lengths.h"
 #include "geometry/shapes.h"
