@@ -10,7 +10,11 @@
 #include "computed/surfaces.h"
 #include "computed/value_objects.h"
 #include "geometry/circles.h"
+#include "geometry/conics.h"
+#include "geometry/intersection_curves.h"
 #include "geometry/lines.h"
+#include "geometry/markers.h"
+#include "geometry/paths.h"
 #include "geometry/planes.h"
 #include "geometry/points.h"
 #include "geometry/solid_mesh.h"
@@ -36,6 +40,10 @@ KindRoutines Build() {
     r.ImplicitSurface = ComputeImplicitSurface;
     r.ByKind[Kind::FunctionCurve] = ComputeFunctionCurve;
     r.ByKind[Kind::Iteration] = ComputeIteration;
+    r.ByKind[Kind::Conic] = ComputeConic;
+    r.ByKind[Kind::IntersectionCurve] = ComputeIntersectionCurve;
+    r.ByKind[Kind::Path] = ComputePath;
+    r.ByKind[Kind::Marker] = ComputeMarker;
     r.Faces[Kind::Solid] = SolidFaces;
 
     r.BoundPointHosts[Kind::Point] = PlaceOnPoint;

@@ -658,7 +658,7 @@ bool PointAlongPolyline(ObjectTable& table, int row, int host) {
     const TPosType& v = table.RowVerts[host];
     TmyObject& o = table[row];
     const int n = static_cast<int>(v.size()) - 1;
-    if (n < 2 || !std::isfinite(o.Size)) return false;
+    if (n < 1 || !std::isfinite(o.Size)) return false;
     double s = o.Size;
     if (std::abs(s) > 1) s -= std::trunc(s);
     if (s < 0) s += 1;

@@ -68,7 +68,7 @@ TPos NearestPointOnObject(const ObjectTable& table, const TPos& p, int row, bool
 
 // Places the point `row` at fraction Size of the length of host's polyline, wrapping
 // Size into [0, 1] and storing it back; PlaneEq becomes the direction of the segment
-// that carries it. False when the polyline has fewer than three vertices.
+// that carries it. False when the polyline has fewer than two vertices.
 bool PointAlongPolyline(ObjectTable& table, int row, int host);
 
 // Two unit directions along one line, either way, to the rounding of stored floats.

@@ -13,10 +13,12 @@ namespace {
 
 constexpr float kShortestJump = 0.1f;
 
-// Planes close their outline, paths chain their members, and custom images keep the
-// joins of their source: every segment of theirs is a real one.
+// Planes close their outline, paths chain their members, custom images keep the joins of
+// their source, and chained intersections and conics know their own breaks: every segment
+// of theirs is a real one.
 bool CutsJumps(const TmyObject& o) {
-    return o.Kind != Kind::Plane && o.Kind != Kind::Path && o.SubKind != SubKind::CustomTransform;
+    return o.Kind != Kind::Plane && o.Kind != Kind::Path && o.Kind != Kind::IntersectionCurve &&
+           o.Kind != Kind::Conic && o.SubKind != SubKind::CustomTransform;
 }
 
 // Planes map their corners in their own routine, before their outline is closed.
@@ -43,6 +45,9 @@ bool MapSourceVertices(ObjectTable& table, int row) {
     return true;
 }
 
+// A conic's Shape3 is its sampling density, not a jump limit.
+bool HasJumpLimit(const TmyObject& o) { return o.Kind != Kind::Plane && o.Kind != Kind::Conic; }
+
 }  // namespace
 
 void ChordLengths(TPosType& v) {
@@ -59,7 +64,7 @@ bool PolylineLengths(ObjectTable& table, int row) {
     TPosType& v = table.RowVerts[size_t(row)];
     TLinkType& join = table.RowJoin[size_t(row)];
     join.resize(v.size(), true);
-    if (o.Kind != Kind::Plane && !(o.Shape3 >= kShortestJump)) o.Shape3 = kShortestJump;
+    if (HasJumpLimit(o) && !(o.Shape3 >= kShortestJump)) o.Shape3 = kShortestJump;
     const bool cuts = CutsJumps(o);
     if (o.Kind == Kind::FunctionCurve && o.Invert && !join.empty()) join.back() = true;
     double length = 0;

@@ -11,7 +11,8 @@ void ChordLengths(TPosType& vertices);
 
 // The lengths of the curve at `row`: its Shape3 (the longest segment still counted as
 // continuous) is raised to 0.1; a joined segment longer than that becomes a break, except
-// on planes, paths and custom images, whose segments always count; breaks add no length.
+// on planes, paths, intersection curves, conics and custom images, whose segments always
+// count (a conic's Shape3 is its density and stays); breaks add no length.
 // A function curve with Invert is closed: its last vertex is joined.
 // A transformed curve (not a plane) first takes the image of each vertex of its source
 // (Parents[0]) and the source's joins; false, with no vertices left, when its source is
@@ -22,5 +23,6 @@ bool PolylineLengths(ObjectTable& table, int row);
 // of the vertex count, clamped to the last (a value that is not a number picks the first).
 // `verts` must not be empty.
 TPos LabelVertex(const TmyObject& o, const TPosType& verts);
+
 
 }  // namespace varn3d

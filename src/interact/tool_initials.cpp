@@ -53,6 +53,10 @@ constexpr Initials kInitials[] = {
      kFullTurn, 0, 0, kNone},
     {Kind::Surface, SurfaceSub::Ruled, Variant::Any, false, kRulings, 0, 0, 0, 0, kNone},
     {Kind::Surface, 0, Variant::Any, false, kSurfaceStyle, 0, 0, 0, 0, kNone},
+    // A square stroke of radius 0.2; strokes 0.15 apart.
+    {Kind::Marker, MarkerSub::Line, Variant::Any, false, 4, 0, 0.15f, 0.2f, 0, kNone},
+    // The drawn length of parabolas and hyperbolas.
+    {Kind::Conic, 0, Variant::Any, false, 0, 10, 0, 0, 0, kNone},
 };
 
 // A solid keeps its own measures in Size, Width and Shape3, so the line width the
@@ -108,6 +112,12 @@ void ApplyTextInitials(TmyObject& o) {
     o.Size = 1;
 }
 
+// One stroke, in the middle of the marked line or curve.
+void ApplyMarkerInitials(TmyObject& o) {
+    o.TraceLen = 1;
+    o.TagPos[2] = 0.5f;
+}
+
 }  // namespace
 
 void ApplyToolInitials(TmyObject& o, const DecodedTool& decoded) {
@@ -124,6 +134,7 @@ void ApplyToolInitials(TmyObject& o, const DecodedTool& decoded) {
     if (decoded.Style != 0) o.Style = decoded.Style;
     if (decoded.Kind == Kind::Solid) ApplySolidMeasures(o);
     if (decoded.Kind == Kind::Text && decoded.SubKind == TextSub::Text) ApplyTextInitials(o);
+    if (decoded.Kind == Kind::Marker && decoded.SubKind == MarkerSub::Line) ApplyMarkerInitials(o);
     o.Return = o.Return || decoded.Return;
 }
 

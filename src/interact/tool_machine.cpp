@@ -372,6 +372,8 @@ ToolMachine::Next ToolMachine::Apply(const StepRule& step, int picked, const Poi
             return Next::Finish;
         case Then::Vertex:
             return AddVertex();
+        case Then::Member:
+            return state_.clickCount >= Rule()->MaxPicks ? Next::Finish : Next::Continue;
     }
     return Next::Continue;
 }
@@ -383,6 +385,12 @@ ToolMachine::Next ToolMachine::AddVertex() {
     const bool full = picks >= rule->MaxPicks;
     ctx_.Table[ctx_.Table.LastRow].Width = float(rule->VertexCodeBase + picks + (full ? 0 : lead));
     return full ? Next::Finish : Next::Continue;
+}
+
+bool ToolMachine::StartsWithPlane(const ToolRule& rule) const {
+    if (rule.Right != RightButton::FinishMembers || state_.clickCount < 1) return false;
+    const int first = ctx_.Table[ctx_.Table.LastRow].Parents[0];
+    return ctx_.Table.IsObjectRow(first) && ctx_.Table[first].Kind == Kind::Plane;
 }
 
 void ToolMachine::BecomeFreePoint(const TPos& at) {
@@ -483,11 +491,13 @@ bool ToolMachine::FinishOrCancelTool() {
     if (!state_.constructing) return false;
     ClearPreviewSlot();
     const ToolRule* rule = Rule();
-    const bool enough =
-        rule && rule->Right != RightButton::Cancel && state_.clickCount >= rule->MinFinishPicks;
+    const bool enough = rule && rule->Right != RightButton::Cancel &&
+                        (state_.clickCount >= rule->MinFinishPicks || StartsWithPlane(*rule));
     if (enough) {
         TmyObject& o = ctx_.Table[ctx_.Table.LastRow];
-        o.Width = float(rule->VertexCodeBase + state_.clickCount);
+        // A chain's Width is its line width, not a count.
+        if (rule->Right != RightButton::FinishMembers)
+            o.Width = float(rule->VertexCodeBase + state_.clickCount);
         if (rule->Right == RightButton::FinishPolygon && state_.clickCount == 3) {
             o.SubKind = PlaneSub::ThreePoint;
             o.Width = 0;

@@ -82,6 +82,7 @@ class ToolMachine {
     void Pick(int row, const PointerEvent& event);
     Next Apply(const StepRule& step, int picked, const PointerEvent& event);
     Next AddVertex();
+    bool StartsWithPlane(const ToolRule& rule) const;
     void BecomeFreePoint(const TPos& at);
     void FollowOnScreen(const PointerEvent& event);
     void PlaceOnScreen(const PointerEvent& event);

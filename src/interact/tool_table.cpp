@@ -371,10 +371,42 @@ std::vector<ToolRule> LocusAndSurfaceRows() {
     };
 }
 
+// Paths chain up to 32 members and end at the right button; a marker marks one line or
+// curve; conics take three points, or for a parabola a directrix line and its focus.
+std::vector<ToolRule> CurveRows() {
+    constexpr KindMask kMembers = kPoints | kCurves;
+    ToolRule path = Tool(
+        Kind::Path, PathSub::Path,
+        {Pick(kMembers, Then::Member, Say("path")), Pick(kMembers, Then::Member, Say("path"))});
+    path.Right = RightButton::FinishMembers;
+    path.MinFinishPicks = 2;
+    path.MaxPicks = 32;
+    auto byFoci = [](int subKind) {
+        return Tool(Kind::Conic, subKind,
+                    {Pick(kPoints, Then::Continue, Say("foci.1")),
+                     Pick(kPoints, Then::Continue, Say("foci.2")),
+                     Pick(kPoints, Then::Done, Say("foci.3"))});
+    };
+    ToolRule marker =
+        Tool(Kind::Marker, MarkerSub::Line, {Pick(kCurves, Then::Done, Say("marker"))});
+    marker.FixedSlot = 1;
+    return {
+        path,
+        marker,
+        Tool(Kind::Conic, ConicSub::Parabola,
+             {Pick(kPoints | kLines, Then::Continue, Say("parabola.1")),
+              Pick(kPoints, Then::ContinueIfBothPoints,
+                   SayBy("parabola.2", {{kPoints, "parabola.2.point"}}, "parabola.2.line")),
+              Pick(kPoints, Then::Done, Say("parabola.3"))}),
+        byFoci(ConicSub::Ellipse),
+        byFoci(ConicSub::Hyperbola),
+    };
+}
+
 std::vector<ToolRule> AllRows() {
     std::vector<ToolRule> rows;
     for (auto part : {PointRows, LineRows, CircleRows, PlaneRows, SolidRows, TextRows,
-                      MeasurementRows, LocusAndSurfaceRows}) {
+                      MeasurementRows, LocusAndSurfaceRows, CurveRows}) {
         for (ToolRule& rule : part()) rows.push_back(std::move(rule));
     }
     return rows;

@@ -29,6 +29,7 @@ enum class Then {
     NormalOnTopView,        // on the locked top view the Z axis is the normal: done
     PlanePair,              // two points: a 3-point plane, continue; else done, line second
     Vertex,                 // one more vertex; at the tool's maximum it finishes
+    Member,                 // one more member; at the tool's maximum it finishes
 };
 
 using ObjectFilter = bool (*)(const TmyObject&);
@@ -77,7 +78,9 @@ enum class Variant {
 // Whether `object` is of the variant.
 bool VariantMatches(Variant which, const TmyObject& object);
 
-enum class RightButton { Cancel, FinishPolygon, FinishVertices };
+// FinishMembers: a chain of members ends at the right button from MinFinishPicks picks on,
+// or at once when its first member is a plane.
+enum class RightButton { Cancel, FinishPolygon, FinishVertices, FinishMembers };
 
 struct ToolRule {
     int Kind = 0, SubKind = 0;

@@ -1,6 +1,8 @@
 // The drawing module of each kind.
 #include "render/kind_drawing.h"
 
+#include "render/marker_lists.h"
+
 namespace varn3d {
 
 KindDrawing DrawingFor(int kind) {
@@ -24,6 +26,8 @@ KindDrawing DrawingFor(int kind) {
         case Kind::Path:
         case Kind::Conic:
             return {&CompileCurveLists, &EmitCurveMain};
+        case Kind::Marker:
+            return {&CompileMarkerLists, &EmitMarkerMain};
         case Kind::Text:
             return {&CompileTextLists, nullptr};
         default:

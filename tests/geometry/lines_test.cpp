@@ -242,14 +242,14 @@ TEST(Tangent, FromAPointToAnEllipseTouchesIt) {
 }
 
 TEST(Tangent, FromAPointToAConicTouchesItsPolyline) {
-    // The parabola y = x² as a conic's polyline; from (0, −1) the tangents touch at x = ±1.
+    // The parabola y = x² (focus (0, 1/4), directrix y = −1/4), finely sampled; from (0, −1)
+    // the tangents touch at x = ±1.
     for (const bool other : {false, true}) {
         Construction doc;
-        const int parabola = doc.Add(19, 1);
-        doc[parabola].PlaneEq = MakeVec(0, 0, 1);
-        TPosType& v = doc.table.RowVerts[parabola];
-        for (int i = -200; i <= 200; ++i) v.push_back(MakeVec(i / 100.0, i * i / 10000.0, 0));
-        doc.table.RowJoin[parabola].assign(v.size(), true);
+        const int parabola = doc.Add(
+            19, 1, {doc.Point(-1, -0.25, 0), doc.Point(1, -0.25, 0), doc.Point(0, 0.25, 0)});
+        doc[parabola].Size = 10;
+        doc[parabola].Shape3 = 400;
         const int tangent = doc.Add(2, 19, {doc.Point(0, -1, 0), parabola});
         doc[tangent].Shadow = other;
         doc.Recompute();

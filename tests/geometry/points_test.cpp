@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "construction_fixture.h"
 
@@ -103,20 +104,15 @@ TEST(BoundPoint, ClampsItsParameterUnlessShiftOrShadowSaysOtherwise) {
     }
 }
 
-// A curve host whose polyline is given by hand.
+// A curve host: a path through points at the given places.
 struct CurveHost {
     Construction doc;
     int curve, point;
     explicit CurveHost(std::initializer_list<TPos> verts) {
-        curve = doc.Add(17, 1);
-        doc[curve].Size = 5;
-        doc.table.RowVerts[curve] = verts;
-        double length = 0;
-        TPosType& v = doc.table.RowVerts[curve];
-        for (size_t i = 0; i < v.size(); ++i) {
-            if (i > 0) length += VecDist(v[i - 1], v[i]);
-            v[i].w = static_cast<float>(length);
-        }
+        std::vector<int> points;
+        for (const TPos& v : verts) points.push_back(doc.Point(v.x, v.y, v.z));
+        curve = doc.Add(Kind::Path, PathSub::Path);
+        for (size_t slot = 0; slot < points.size(); ++slot) doc[curve].Parents[slot] = points[slot];
         point = doc.Add(1, 2, {0, curve});
         doc[point].RuleY = MakeVec(-100, 0, 100);
     }
@@ -160,10 +156,13 @@ TEST(PointAlongPolyline, NeverDividesByALengthOfNothing) {
     }
 }
 
-TEST(PointAlongPolyline, NeedsThreeVertices) {
+// Two vertices a length apart make a curve; the polyline decides, not the host's Size.
+TEST(PointAlongPolyline, TwoVerticesAreEnough) {
     CurveHost f{MakeVec(0, 0, 0), MakeVec(2, 0, 0)};
+    f.doc[f.point].Size = 0.25f;
     f.doc.Recompute();
-    EXPECT_TRUE(f.doc[f.point].Undefined);
+    ASSERT_FALSE(f.doc[f.point].Undefined);
+    EXPECT_TRUE(At(f.doc[f.point].Pos, 0.5, 0, 0));
 }
 
 TEST(BoundPoint, OnAnIterationTakesAVertexWithinTheList) {

@@ -335,8 +335,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SgfRoundTrip,
                          ::testing::Values("three_objects.sgf", "two_pages.sgf", "old_2810.sgf",
                                            "old_245.sgf", "texts.sgf", "pictures.sgf",
                                            "parameter.sgf", "members.sgf", "solids.sgf",
-                                           "text_lines.sgf", "picture_key.sgf",
-                                           "calculations.sgf", "functions.sgf"));
+                                           "text_lines.sgf", "picture_key.sgf", "calculations.sgf",
+                                           "functions.sgf", "curves.sgf"));
 
 }  // namespace
 }  // namespace varn3d
