@@ -11,6 +11,7 @@
 #include "interact/selection.h"
 #include "interact/text_edit.h"
 #include "interact/tool_table.h"
+#include "interact/transform_marks.h"
 
 namespace varn3d {
 
@@ -49,6 +50,9 @@ class ToolMachine {
     // The editor of the text the tool placed was confirmed: the text takes the edit and is
     // finished, and the tool is released. False when no text waits or the edit is empty.
     bool CompleteText(const TextEdit& edit);
+
+    // The marks that define what the transformation tools leave open; none by default.
+    void UseMarks(const TransformMarks* marks) { marks_ = marks; }
 
     // Whether `row` is acceptable as the next parent of the object being built.
     bool Accepts(int row) const;
@@ -90,6 +94,7 @@ class ToolMachine {
     InteractContext& ctx_;
     ToolState state_;
     Selection selection_;
+    const TransformMarks* marks_ = nullptr;
 };
 
 }  // namespace varn3d
