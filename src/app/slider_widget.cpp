@@ -20,12 +20,23 @@ Modifiers ModifiersOfEvent(const QMouseEvent& event) {
             m.testFlag(Qt::AltModifier)};
 }
 
+Qt::CursorShape ShapeOf(SliderCursor cursor) {
+    switch (cursor) {
+        case SliderCursor::Resize:
+            return Qt::SizeHorCursor;
+        case SliderCursor::Hand:
+            return Qt::PointingHandCursor;
+        default:
+            return Qt::SizeAllCursor;
+    }
+}
+
 }  // namespace
 
 SliderWidget::SliderWidget(QWidget* parent, ViewportInput& input, int row)
     : QWidget(parent), input_(input), row_(row) {
     setObjectName(QString("sliderPara%1").arg(row));
-    setCursor(Qt::PointingHandCursor);
+    setCursor(Qt::SizeAllCursor);
     setMouseTracking(true);
 }
 
@@ -63,6 +74,11 @@ void SliderWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void SliderWidget::mouseMoveEvent(QMouseEvent* event) {
+    const ObjectTable& table = input_.Context().Table;
+    if (table.IsObjectRow(row_)) {
+        const int x = event->position().toPoint().x();
+        setCursor(ShapeOf(CursorOverSlider(table[row_], x, ModifiersOfEvent(*event))));
+    }
     if (!drag_.Active()) return;
     // Pixels from where the slider stood at the press, so moving it does not shift them.
     const QPoint at = mapToParent(event->position().toPoint()) - origin_;

@@ -23,10 +23,15 @@ class TransformMenu : public QObject {
   private:
     void Mark(int tag);
     void Transform(int tag);
+    // The iteration page: the current iteration, or a new one over the selection.
+    void Iterate();
+    // The custom transformation's item names its marked objects while they are marked.
+    void ShowCustomCaption();
 
     MainWindow& window_;
     ViewportInput& input_;
     TransformMarks marks_;
+    QString customCaption_;  // the item's own caption
 };
 
 }  // namespace varn3d

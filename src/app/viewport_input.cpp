@@ -18,6 +18,7 @@
 #include "interact/tool_initials.h"
 #include "interact/tool_table.h"
 #include "interact/tool_tags.h"
+#include "interact/transform_commands.h"
 #include "render/gl_setup.h"
 #include "render/labels.h"
 
@@ -92,6 +93,8 @@ ViewportInput::ViewportInput(MainWindow& window)
 void ViewportInput::ConnectTool(const std::string& name, ToolCommand command) {
     QAction* action = window_.Action(name);
     if (action == nullptr || !BuildsSomething(command.Tag, command.Value)) return;
+    // The Transform menu images the selection first and starts these tools itself.
+    if (ImageSubKindOfTag(command.Tag) != 0) return;
     action->setEnabled(true);  // the tool exists now
     toolButtons_->AddTool(action, command);
     connect(action, &QAction::triggered, this, [this, command] {

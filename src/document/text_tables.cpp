@@ -191,4 +191,13 @@ const TextTriple& MessageText(MessageId id) {
 
 const std::vector<CaptionEntry>& CaptionTable() { return EmbeddedTextTables().Captions; }
 
+std::string CaptionOf(Language language, std::string_view component) {
+    for (const CaptionEntry& e : CaptionTable()) {
+        if (e.Component == component && e.Property == CaptionProperty::Caption) {
+            return PickText(language, e.Text);
+        }
+    }
+    return {};
+}
+
 }  // namespace varn3d

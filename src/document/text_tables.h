@@ -38,14 +38,23 @@ enum class MessageId {
     RecoveryDamaged,
     RecoveryNewer,
     AutosaveFailed,
-    RecoveryFolder
+    RecoveryFolder,
+    SliderRulesHint,
+    IterationRuleErrors,
+    BadIterationRule,
+    IterationCellLimit,
+    TransformOf
 };
-inline constexpr std::array<std::string_view, 22> kMessageKeys = {
-    "ObjectLimit",    "CannotOpenFile",    "CannotSaveFile",  "FileDamaged",      "PageLimit",
-    "PictureMissing", "PictureUnreadable", "PictureTooLarge", "DocumentNotFound", "AskSave",
-    "AskDeletePage",  "IsFolder",          "SelectedCount",   "SelectedOne",      "ObjectsList",
-    "ChooseToOrder",  "CannotOrder",       "FormulaObjects",  "RecoveryDamaged",  "RecoveryNewer",
-    "AutosaveFailed", "RecoveryFolder"};
+inline constexpr std::array<std::string_view, 27> kMessageKeys = {
+    "ObjectLimit",       "CannotOpenFile",     "CannotSaveFile",
+    "FileDamaged",       "PageLimit",          "PictureMissing",
+    "PictureUnreadable", "PictureTooLarge",    "DocumentNotFound",
+    "AskSave",           "AskDeletePage",      "IsFolder",
+    "SelectedCount",     "SelectedOne",        "ObjectsList",
+    "ChooseToOrder",     "CannotOrder",        "FormulaObjects",
+    "RecoveryDamaged",   "RecoveryNewer",      "AutosaveFailed",
+    "RecoveryFolder",    "SliderRulesHint",    "IterationRuleErrors",
+    "BadIterationRule",  "IterationCellLimit", "TransformOf"};
 
 enum class CaptionProperty { Caption, Hint, Item };
 
@@ -66,6 +75,9 @@ const TextTriple& MessageText(MessageId id);
 
 // Every caption, hint and list item of the main window, in the order they are applied.
 const std::vector<CaptionEntry>& CaptionTable();
+
+// The caption of `component` in the language; empty when the table has none.
+std::string CaptionOf(Language language, std::string_view component);
 
 // The four tables as parsed, with one description per malformed line. The embedded
 // tables must parse without any.

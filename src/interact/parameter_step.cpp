@@ -9,6 +9,7 @@
 #include "computed/parameters.h"
 #include "document/history.h"
 #include "expr/random_source.h"
+#include "geometry/numeric.h"
 #include "geometry/recompute.h"
 
 namespace varn3d {
@@ -21,6 +22,12 @@ double RandomWithin(double lo, double hi) {
     const double span = std::trunc((hi - lo) * 1000);
     if (!(span >= 1) || !std::isfinite(span)) return lo;
     return lo + static_cast<double>(random.Below(static_cast<uint64_t>(span))) / 1000;
+}
+
+// The text a stepped parameter keeps: its name (unless Return), " =" and the value.
+std::string SteppedText(const TmyObject& p) {
+    const int decimals = p.Style >= 0 && p.Style <= 8 ? p.Style : 4;
+    return (p.Return ? std::string() : p.Tag) + " =" + FloatText(p.Size, decimals);
 }
 
 }  // namespace
@@ -38,6 +45,7 @@ bool ParameterStepper::Step(InteractContext& context, StepKey key) {
         if (newRun) RecordHistory(table, context.History, HistSnapshot, row, {.Single = true});
         o.Size = static_cast<float>(o.Rand ? RandomWithin(ParamMin(o), ParamMax(o))
                                            : o.Size + sign * o.Shape3);
+        o.Strs[2] = SteppedText(o);
         if (newRun) RecordHistory(table, context.History, HistSnapshot, row, {.Commit = true});
         last_ = key;
         lastRow_ = row;
@@ -45,7 +53,12 @@ bool ParameterStepper::Step(InteractContext& context, StepKey key) {
         return false;
     }
     o.Dirty = true;
-    RecomputeRange(context.Compute, row, table.LastRow);
+    // A parameter showing its slider drives its control rules as the slider would.
+    if (o.Kind == Kind::Calculation && o.Trace) {
+        ApplyControlRules(context.Compute, row);
+    } else {
+        RecomputeRange(context.Compute, row, table.LastRow);
+    }
     return true;
 }
 

@@ -28,11 +28,6 @@ bool Controllable(const TmyObject& o) {
             o.SubKind == SubKind::Scaling || o.SubKind == SubKind::Inversion);
 }
 
-std::string TargetText(const ObjectTable& table, int row, Language language) {
-    const TmyObject& o = table[row];
-    return std::to_string(o.Id) + "." + KindName(language, o.Kind, o.SubKind) + " " + o.Tag;
-}
-
 // The object number before the first ".", when it names a row a rule may control.
 int TargetRow(const ObjectTable& table, int parameter, const std::string& text) {
     const size_t dot = text.find('.');
@@ -48,11 +43,16 @@ std::optional<float> Number(const std::string& text) { return ParseNumber(text);
 
 }  // namespace
 
+std::string ObjectChoiceText(const ObjectTable& table, int row, Language language) {
+    const TmyObject& o = table[row];
+    return std::to_string(o.Id) + "." + KindName(language, o.Kind, o.SubKind) + " " + o.Tag;
+}
+
 std::vector<RuleTarget> RuleTargets(const ObjectTable& table, int parameter, Language language) {
     std::vector<RuleTarget> targets;
     for (int row = kFirstObjectRow; row <= table.LastRow; ++row) {
         if (row != parameter && Controllable(table[row])) {
-            targets.push_back({row, TargetText(table, row, language)});
+            targets.push_back({row, ObjectChoiceText(table, row, language)});
         }
     }
     return targets;
@@ -61,7 +61,8 @@ std::vector<RuleTarget> RuleTargets(const ObjectTable& table, int parameter, Lan
 std::vector<RuleRow> RuleRowsOf(const ObjectTable& table, int parameter, Language language) {
     std::vector<RuleRow> rows;
     for (const ControlRule& rule : ControlRules(table, parameter)) {
-        const std::string target = rule.Target ? TargetText(table, rule.Target, language) : "";
+        const std::string target =
+            rule.Target ? ObjectChoiceText(table, rule.Target, language) : "";
         rows.push_back({FloatText(rule.X1, 2), FloatText(rule.X2, 2), target, FloatText(rule.Y1, 2),
                         FloatText(rule.Y2, 2)});
     }

@@ -21,6 +21,9 @@ struct RuleTarget {
     std::string Text;  // object number, ".", kind name, a blank and the name
 };
 
+// How an object is offered in a chooser: its number, ".", its kind name, a blank, its name.
+std::string ObjectChoiceText(const ObjectTable& table, int row, Language language);
+
 // The objects a rule may control: bound points, circles, solids, other parameters and the
 // projection, rotation, scaling and inversion images.
 std::vector<RuleTarget> RuleTargets(const ObjectTable& table, int parameter, Language language);

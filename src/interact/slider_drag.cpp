@@ -8,6 +8,8 @@
 
 #include "computed/parameters.h"
 #include "document/history.h"
+#include "document/scene_switches.h"
+#include "document/text_tables.h"
 #include "geometry/recompute.h"
 
 namespace varn3d {
@@ -37,6 +39,13 @@ bool SliderShown(const TmyObject& parameter, int layer) {
            parameter.ObjShow[layer];
 }
 
+SliderCursor CursorOverSlider(const TmyObject& parameter, int x, Modifiers mods) {
+    if (mods.Shift) return SliderCursor::Resize;
+    return std::abs(x - ThumbPosition(parameter, parameter.Size)) < kThumbReach
+               ? SliderCursor::Hand
+               : SliderCursor::Move;
+}
+
 bool SliderDrag::Press(InteractContext& context, int row, int x, int y, MouseButton button,
                        Modifiers mods) {
     ObjectTable& table = context.Table;
@@ -48,6 +57,9 @@ bool SliderDrag::Press(InteractContext& context, int row, int x, int y, MouseBut
     const TmyObject& p = table[row];
     mode_ = Mode::None;
     if (button == MouseButton::Left) {
+        if (SwitchOn(table[1], SceneSwitch::Hint)) {
+            context.Host.ShowHint(PickText(context.Lang, MessageText(MessageId::SliderRulesHint)));
+        }
         if (mods.Shift) {
             mode_ = Mode::Resize;
         } else if (std::abs(x - ThumbPosition(p, p.Size)) < kThumbReach) {
@@ -89,6 +101,7 @@ bool SliderDrag::Move(InteractContext& context, int x, int y, Modifiers) {
 }
 
 void SliderDrag::Release(InteractContext& context) {
+    context.Host.HideHint();
     if (snapshot_)
         RecordHistory(context.Table, context.History, HistSnapshot, row_, {.Commit = true});
     snapshot_ = false;

@@ -20,10 +20,17 @@ SliderPlace PlaceOfSlider(const TmyObject& parameter);
 // Shown while switched on and visible in the layer.
 bool SliderShown(const TmyObject& parameter, int layer);
 
+enum class SliderCursor { Move, Hand, Resize };
+
+// The cursor over slider pixel x: Shift resizes, the thumb's reach grips the thumb, and
+// elsewhere the slider moves.
+SliderCursor CursorOverSlider(const TmyObject& parameter, int x, Modifiers mods);
+
 class SliderDrag {
   public:
     // A press at slider pixel (x, y) of the parameter in `row`; it becomes the current
-    // object. Returns false when the row holds no parameter.
+    // object; with the left button the hint offers the control-rule editor. Returns false
+    // when the row holds no parameter.
     bool Press(InteractContext& context, int row, int x, int y, MouseButton button, Modifiers mods);
     // Returns whether the value, the place or the length changed.
     bool Move(InteractContext& context, int x, int y, Modifiers mods);

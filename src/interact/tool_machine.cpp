@@ -16,6 +16,7 @@
 #include "interact/tool_initials.h"
 #include "interact/tool_prompt.h"
 #include "interact/tool_tags.h"
+#include "interact/transform_commands.h"
 
 namespace varn3d {
 namespace {
@@ -437,6 +438,9 @@ void ToolMachine::Finish(bool restart) {
     ObjectTable& table = ctx_.Table;
     ctx_.Host.HideHint();
     const int object = table.LastRow;
+    if (table[object].Kind == Kind::Transformation) {
+        BecomeImage(table, marks_ ? *marks_ : TransformMarks{}, object);
+    }
     const std::optional<int> members = AddMemberRows(table, object, ctx_.Messages);
     if (!members) {
         RemoveCreatedRows();

@@ -12,6 +12,7 @@
 #include "interact/selection.h"
 #include "interact/text_edit.h"
 #include "interact/tool_table.h"
+#include "interact/transform_marks.h"
 
 namespace varn3d {
 
@@ -54,6 +55,10 @@ class ToolMachine {
     // Runs `work` (which may append rows) with no object being built: a construction in
     // progress is cancelled first and its tool started afresh afterwards.
     void SetAside(const std::function<void()>& work);
+
+    // The marks that define what the transformation tools leave open; none by default.
+    void UseMarks(const TransformMarks* marks) { marks_ = marks; }
+
     // Whether `row` is acceptable as the next parent of the object being built.
     bool Accepts(int row) const;
 
@@ -95,6 +100,7 @@ class ToolMachine {
     InteractContext& ctx_;
     ToolState state_;
     Selection selection_;
+    const TransformMarks* marks_ = nullptr;
 };
 
 }  // namespace varn3d

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "interact/transform_commands.h"
+
 namespace varn3d {
 namespace {
 
@@ -403,10 +405,52 @@ std::vector<ToolRule> CurveRows() {
     };
 }
 
+template <int ImageSubKind>
+bool HasImage(const TmyObject& o) {
+    return CanHaveImage(o, ImageSubKind);
+}
+
+// A transformation picks its source, then what defines it; the marks give the rest. The
+// object it builds becomes the image when it is finished.
+std::vector<ToolRule> TransformRows() {
+    constexpr KindMask kSources = kPoints | kLinesCirclesPlanes | kSolids;
+    auto source = [&](ObjectFilter filter, Then then) {
+        return Filtered(Pick(kSources, then, Say("transform")), filter);
+    };
+    auto image = [](int subKind, std::vector<StepRule> steps) {
+        return Tool(Kind::Transformation, subKind, std::move(steps));
+    };
+    return {
+        image(SubKind::Projection, {source(HasImage<SubKind::Projection>, Then::Continue),
+                                    PickBy({{kPoints | kLines, kLinesCirclesPlanes},
+                                            {kSolids, kPoints | kLinesCirclesPlanes},
+                                            {kAnyFirst, kLines | kPlanes}},
+                                           Then::Done, Say("image.projection"))}),
+        image(SubKind::Symmetry,
+              {source(HasImage<SubKind::Symmetry>, Then::Continue),
+               Pick(kPoints | kLinesCirclesPlanes, Then::Done, Say("image.symmetry"))}),
+        // About a point the axis takes its direction from a third pick.
+        image(SubKind::Rotation,
+              {source(HasImage<SubKind::Rotation>, Then::Continue),
+               Pick(kPoints | kLines, Then::DoneIfPicked, Say("image.rotation.2"), kLines),
+               Pick(kLinesCirclesPlanes | kSolids, Then::Done, Say("image.rotation.3"))}),
+        image(SubKind::Scaling, {source(HasImage<SubKind::Scaling>, Then::Continue),
+                                 Pick(kPoints, Then::Done, Say("image.scale"))}),
+        image(SubKind::Translation, {source(HasImage<SubKind::Translation>, Then::Done)}),
+        image(SubKind::VectorTransform,
+              {source(HasImage<SubKind::VectorTransform>, Then::Continue),
+               Pick(kPoints | kLines, Then::DoneIfPicked, Say("image.vector.2"), kLines),
+               Pick(kPoints, Then::Done, Say("image.vector.3"))}),
+        image(SubKind::CustomTransform, {source(HasImage<SubKind::CustomTransform>, Then::Done)}),
+        image(SubKind::Inversion, {source(HasImage<SubKind::Inversion>, Then::Continue),
+                                   Pick(kPoints | kCircles, Then::Done, Say("image.inversion"))}),
+    };
+}
+
 std::vector<ToolRule> AllRows() {
     std::vector<ToolRule> rows;
     for (auto part : {PointRows, LineRows, CircleRows, PlaneRows, SolidRows, TextRows,
-                      MeasurementRows, LocusAndSurfaceRows, CurveRows}) {
+                      MeasurementRows, LocusAndSurfaceRows, CurveRows, TransformRows}) {
         for (ToolRule& rule : part()) rows.push_back(std::move(rule));
     }
     return rows;

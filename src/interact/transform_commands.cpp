@@ -116,15 +116,19 @@ TmyObject ImageRecord(const TmyObject& source, const TmyObject& fresh, int sourc
     return image;
 }
 
+void LinkSlots(const ObjectTable& table, TmyObject& image) {
+    for (int slot = 0; slot <= 5; ++slot) {
+        if (image.Parents[slot] > 0) image.Links[slot] = table[image.Parents[slot]].Id;
+    }
+}
+
 }  // namespace
 
 int ImageSubKindOfTag(int tag) {
     return tag >= kFirstImageTag && tag <= kLastImageTag ? tag % 10 + kImageTagOffset : 0;
 }
 
-bool CanTransform(const ObjectTable& table, int row, int imageSubKind) {
-    if (!table.IsObjectRow(row) || !table[row].Alive()) return false;
-    const TmyObject& o = table[row];
+bool CanHaveImage(const TmyObject& o, int imageSubKind) {
     switch (imageSubKind) {
         case SubKind::Inversion:
             return o.Kind == Kind::Point || o.Kind == Kind::Line || o.Kind == Kind::Circle ||
@@ -135,6 +139,25 @@ bool CanTransform(const ObjectTable& table, int row, int imageSubKind) {
             return SubKind::IsAffineImage(imageSubKind) && o.Kind >= Kind::Point &&
                    o.Kind <= Kind::Solid && o.Kind != Kind::Locus;
     }
+}
+
+bool CanTransform(const ObjectTable& table, int row, int imageSubKind) {
+    return table.IsObjectRow(row) && table[row].Alive() && CanHaveImage(table[row], imageSubKind);
+}
+
+void BecomeImage(ObjectTable& table, const TransformMarks& marks, int row) {
+    TmyObject built = table[row];
+    const int sourceRow = built.Parents[0];
+    if (!table.IsRow(sourceRow)) return;
+    const TmyObject source = table[sourceRow];
+    built.Kind = ImageKind(source.Kind, built.SubKind);
+    TmyObject image = ImageRecord(source, built, sourceRow);
+    Define(image, table, marks, source);
+    for (const int slot : {1, 2}) {
+        if (built.Parents[slot] > 0) image.Parents[slot] = built.Parents[slot];
+    }
+    LinkSlots(table, image);
+    table[row] = std::move(image);
 }
 
 std::vector<int> CreateImages(InteractContext& context, const TransformMarks& marks,
@@ -150,9 +173,7 @@ std::vector<int> CreateImages(InteractContext& context, const TransformMarks& ma
         if (!made) break;  // the object limit: the message is shown, nothing more is made
         TmyObject image = ImageRecord(source, table[*made], row);
         Define(image, table, marks, source);
-        for (int slot = 0; slot <= 5; ++slot) {
-            if (image.Parents[slot] > 0) image.Links[slot] = table[image.Parents[slot]].Id;
-        }
+        LinkSlots(table, image);
         table[*made] = std::move(image);
         RecordHistory(table, context.History, HistCreate, *made);
         created.push_back(*made);

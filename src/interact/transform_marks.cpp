@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/object_ids.h"
+#include "document/text_tables.h"
 
 namespace varn3d {
 
@@ -66,6 +67,15 @@ std::array<int, kMarkedObjects> MarkedRows(const TransformMarks& marks, MarkSlot
         if (row > 0 && Markable(table, row)) rows[i] = row;
     }
     return rows;
+}
+
+std::string CustomTransformCaption(const TransformMarks& marks, const ObjectTable& table,
+                                   Language language) {
+    const auto rows = MarkedRows(marks, MarkSlot::Custom, table);
+    if (rows[0] <= 0) return {};
+    const int last = rows[1] > 0 ? rows[1] : rows[0];
+    return PickText(language, MessageText(MessageId::TransformOf)) + table[rows[0]].Tag + "\u2192" +
+           table[last].Tag;
 }
 
 void ClearMarks(TransformMarks& marks) {

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
+#include "document/language.h"
 #include "document/object_table.h"
 #include "interact/selection.h"
 
@@ -34,6 +36,11 @@ bool ChooseMark(TransformMarks& marks, MarkSlot slot, const ObjectTable& table,
 // The rows of the slot's objects that still exist; 0 where an object is gone or unset.
 std::array<int, kMarkedObjects> MarkedRows(const TransformMarks& marks, MarkSlot slot,
                                            const ObjectTable& table);
+
+// The custom transformation's item while marked: "Transform " in the interface language,
+// the first marked object's name, "→" and the last one's; empty while nothing is marked.
+std::string CustomTransformCaption(const TransformMarks& marks, const ObjectTable& table,
+                                   Language language);
 
 // A new or opened document, or another page: every mark goes (the defaults stay).
 void ClearMarks(TransformMarks& marks);

@@ -10,6 +10,7 @@
 #include "construction_fixture.h"
 #include "document/member_rows.h"
 #include "geometry/custom_transform.h"
+#include "geometry/image_mapping.h"
 
 namespace varn3d {
 namespace {
@@ -153,6 +154,42 @@ TEST(CustomTransform, RowsOutOfOrderLeaveTheImageUndefined) {
         EXPECT_TRUE(doc[image].Undefined);
         EXPECT_FALSE(ChainOf(doc.table, image).has_value());
     }
+}
+
+// The kinds that only map their lists (loci, curves, surfaces) go through one entry for
+// every transformation: the standard ones and the custom chain alike.
+TEST(ImageMapping, ListsMapThroughStandardAndCustomImagesAlike) {
+    CustomDoc c;
+    Construction& doc = c.doc;
+    const int source = doc.Point(1, 2, 3);
+    const int custom = ImageOf(doc, Kind::Point, SubKind::CustomTransform, source, {c.a, c.b});
+    const int mirror = ImageOf(doc, Kind::Point, SubKind::Symmetry, source, {kXoy});
+    doc.Recompute();
+    const TPosType list = {MakeVec(1, 0, 2), MakeVec(0, 1, -4)};
+    for (const int image : {custom, mirror}) {
+        TPosType out;
+        ASSERT_TRUE(MapImageVertices(doc.context, image, list, out)) << image;
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_TRUE(At(out[0], 1, 0, -2));
+        EXPECT_TRUE(At(out[1], 0, 1, 4));
+        TLocaType curves;
+        ASSERT_TRUE(MapImageCurves(doc.context, image, {list, list}, curves));
+        ASSERT_EQ(curves.size(), 2u);
+        EXPECT_TRUE(At(curves[1][1], 0, 1, 4));
+    }
+    EXPECT_TRUE(At(doc[c.a].Pos, 5, 5, 5));  // the chain is put back
+    EXPECT_TRUE(At(doc[c.b].Pos, 5, 5, -5));
+
+    // The chain's own rows may be the list being mapped.
+    doc.table.RowVerts[c.b] = list;
+    TPosType& own = doc.table.RowVerts[c.b];
+    ASSERT_TRUE(MapImageVertices(doc.context, custom, own, own));
+    EXPECT_TRUE(At(own[1], 0, 1, 4));
+
+    doc[custom].Parents[2] = custom;  // no usable chain: nothing is written
+    TPosType kept = {MakeVec(9, 9, 9)};
+    EXPECT_FALSE(MapImageVertices(doc.context, custom, list, kept));
+    EXPECT_TRUE(At(kept[0], 9, 9, 9));
 }
 
 TEST(CustomTransform, SampleCountsAreClamped) {

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -37,10 +40,12 @@
 #include "computed/parameters.h"
 #include "document/history.h"
 #include "document/kinds.h"
+#include "document/text_tables.h"
 #include "geometry/numeric.h"
 #include "geometry/recompute.h"
 #include "geometry/vectors.h"
 #include "gui/gui_support.h"
+#include "interact/rule_table.h"
 #include "interact/tool_commands.h"
 #include "render/gl_setup.h"
 #include "render/projection.h"
@@ -871,6 +876,123 @@ TEST_F(InteractWindow, AFunctionSurfaceFollowsItsLinkedParameter) {
     view_->update();
     QTest::qWait(50);
     EXPECT_NE(view_->grabFramebuffer(), flat) << "the drawn surface follows";
+}
+
+// The control-rule editor opens on a double click at the slider: OK is refused while a
+// cell is no number, the bad cell is shown, and a good table is kept as one undo step.
+TEST_F(InteractWindow, ControlRulesRefuseABadCellAndKeepAGoodTableAsOneStep) {
+    ObjectTable& t = Table();
+    const int parameter = testing::AddObject(t, Kind::Calculation, CalculationSub::Parameter);
+    TmyObject& p = t[parameter];
+    p.Size = 0;
+    p.RuleY = TPos{0, 0, 1, 0, 0};
+    p.Trace = true;
+    p.Pos = TPos{40, 40, 0, 0, 0};
+    const int centre = testing::AddObject(t, Kind::Point, PointSub::Free);
+    const int circle = testing::AddObject(t, Kind::Circle, CircleSub::PointNormal, {centre, 4});
+    t[circle].Size = 1;
+    input_->RunCommand([](InteractContext& c, Selection&) { RecomputePage(c.Compute); });
+    QString circleText;
+    for (const RuleTarget& target : RuleTargets(t, parameter, window_->CurrentLanguage())) {
+        if (target.Row == circle) circleText = QString::fromStdString(target.Text);
+    }
+    ASSERT_FALSE(circleText.isEmpty());
+    auto* slider = window_->findChild<SliderWidget*>(QString("sliderPara%1").arg(parameter));
+    ASSERT_NE(slider, nullptr);
+
+    bool refusedOpen = false;
+    QPoint badCell;
+    QColor badColour;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != "tabPara") return;
+        driver.stop();
+        auto* grid = dialog->findChild<QTableWidget*>("grdPara");
+        QAbstractButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        auto* chooser = qobject_cast<QComboBox*>(grid->cellWidget(0, kRuleTarget));
+        chooser->setCurrentText(circleText);
+        grid->item(0, kRuleX1)->setText("one");
+        grid->item(0, kRuleY2)->setText("10");
+        ok->click();
+        refusedOpen = dialog->isVisible();
+        badCell = QPoint(grid->currentColumn(), grid->currentRow());
+        badColour = grid->item(0, kRuleX1)->background().color();
+        grid->item(0, kRuleX1)->setText("0");
+        ok->click();
+    });
+    driver.start();
+    const int away = ThumbPosition(t[parameter], 0) + 40;
+    QTest::mouseDClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(away, 4));
+    EXPECT_TRUE(refusedOpen);
+    EXPECT_EQ(badCell, QPoint(kRuleX1, 0));
+    EXPECT_EQ(badColour, QColor(255, 160, 160));
+    ASSERT_EQ(t[parameter].Parents[kFirstRuleSlot], circle);
+    EXPECT_EQ(t[parameter].Links[kFirstRuleSlot], t[circle].Id);
+    EXPECT_EQ(t[parameter].SlotPos[kFirstRuleSlot], (TPos{0, 1, 0, 10, 0}));
+
+    Undo();
+    EXPECT_EQ(t[parameter].Parents[kFirstRuleSlot], 0);
+}
+
+// The iteration command opens its page over the selection: OK is refused with the message
+// while a cell names no object, and a good table builds the iteration as one undo step.
+TEST_F(InteractWindow, IterationPageRefusesAnEmptyCellThenBuildsTheIteration) {
+    ObjectTable& t = Table();
+    const int p = testing::AddObject(t, Kind::Point, PointSub::Free);
+    const int right = testing::AddObject(t, Kind::Point, SubKind::Translation, {p});
+    t[right].TransVec = MakeVec(1, 0, 0);
+    input_->RunCommand([](InteractContext& c, Selection&) { RecomputePage(c.Compute); });
+    ToolMachine& tools = input_->Controller().Tools();
+    tools.ClearSelection();
+    tools.ToggleSelect(p);
+    tools.ToggleSelect(right);
+
+    testing::ModalAnswers answers({testing::ModalAnswers::Answer{"messageBox", ""}});
+    std::vector<int> prefilled;
+    bool refusedOpen = false, badCellShown = false;
+    int step = 0;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != "tabIterate") return;
+        auto* grid = dialog->findChild<QTableWidget*>("grdIterate");
+        auto* ok = dialog->findChild<QPushButton*>("butOK");
+        auto cell = [&](int c) { return qobject_cast<QComboBox*>(grid->cellWidget(0, c)); };
+        if (step == 0) {
+            for (int c = 0; c < grid->columnCount(); ++c)
+                prefilled.push_back(cell(c)->currentData().toInt());
+            cell(1)->setCurrentIndex(0);  // no object
+            step = 1;
+            QTimer::singleShot(0, ok, &QPushButton::click);
+        } else if (step == 1 && answers.AllGiven()) {
+            refusedOpen = dialog->isVisible();
+            badCellShown = !cell(1)->styleSheet().isEmpty() && grid->currentColumn() == 1;
+            cell(1)->setCurrentIndex(cell(1)->findData(right));
+            step = 2;
+            QTimer::singleShot(0, ok, &QPushButton::click);
+        }
+    });
+    driver.start();
+    window_->Action("men131")->trigger();
+    EXPECT_EQ(prefilled, (std::vector<int>{p, right}));
+    EXPECT_TRUE(refusedOpen);
+    EXPECT_TRUE(badCellShown);
+    ASSERT_EQ(answers.BoxTexts().size(), 1);
+    EXPECT_TRUE(answers.BoxTexts()[0].contains(
+        QString::fromStdString(
+            PickText(window_->CurrentLanguage(), MessageText(MessageId::BadIterationRule)))
+            .trimmed()));
+
+    const int iteration = t.LastRow;
+    ASSERT_EQ(t[iteration].Kind, Kind::Iteration);
+    EXPECT_EQ(t[iteration].Parents[1], p);
+    EXPECT_EQ(t[iteration].Parents[2], right);
+    EXPECT_EQ(t.RowVerts[iteration].size(), 6u);  // three generations of two points
+    Undo();
+    EXPECT_FALSE(t[iteration].Alive());
 }
 
 // Two free points and the distance between them, measured with the tool; the rows of the

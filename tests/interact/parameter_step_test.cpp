@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "computed/parameters.h"
+#include "geometry/vectors.h"
 #include "interact/new_parameter.h"
 #include "interact_fixture.h"
 
@@ -30,6 +31,41 @@ TEST(ParameterStep, ARunOfOneKeyIsOneUndoStep) {
     ASSERT_TRUE(UndoStep(v.table, v.history).Applied);
     EXPECT_FLOAT_EQ(v.table[p].Size, 1);
     EXPECT_FALSE(CanUndo(v.history));
+}
+
+// With its slider shown the parameter drives its rules as a drag would, and its text
+// follows the stepped value; without the slider the rules wait.
+TEST(ParameterStep, AShownSliderAppliesTheRulesAndTheTextFollows) {
+    Viewport v;
+    const int centre = v.AddPoint(0, 0);
+    const int circle = AddObject(v.table, Kind::Circle, CircleSub::PointNormal, {centre, 4});
+    v.table[circle].Size = 1;
+    const int p = AddObject(v.table, Kind::Calculation, CalculationSub::Parameter);
+    TmyObject& param = v.table[p];
+    param.Tag = "t";
+    param.Size = 0;
+    param.Shape3 = 0.5f;
+    param.Style = 2;
+    param.Parents[kFirstRuleSlot] = circle;
+    param.Links[kFirstRuleSlot] = v.table[circle].Id;
+    param.SlotPos[kFirstRuleSlot] = TPos{0, 1, 0, 10, 0};
+    RecomputeRange(v.compute, kFirstObjectRow, v.table.LastRow);
+    v.table.CurrentRow = p;
+    ParameterStepper stepper;
+
+    ASSERT_TRUE(stepper.Step(v.context, StepKey::Plus));
+    EXPECT_FLOAT_EQ(v.table[circle].Size, 1);  // no slider: the rule waits
+    EXPECT_EQ(v.table[p].Strs[2], "t =0.50");
+
+    v.table[p].Trace = true;
+    ASSERT_TRUE(stepper.Step(v.context, StepKey::Plus));
+    EXPECT_NEAR(v.table[circle].Size, 10, 1e-5);
+    EXPECT_NEAR(VecLen(v.table.RowVerts[circle].front()), 10, 1e-4);
+    EXPECT_EQ(v.table[p].Strs[2], "t =1.00");
+    v.table[p].Return = true;
+    ASSERT_TRUE(stepper.Step(v.context, StepKey::Minus));
+    EXPECT_NEAR(v.table[circle].Size, 5, 1e-5);
+    EXPECT_EQ(v.table[p].Strs[2], " =0.50");
 }
 
 TEST(ParameterStep, RandomValuesStayWithinTheBoundsWithThreeDecimals) {

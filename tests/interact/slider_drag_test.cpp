@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "computed/parameters.h"
+#include "document/scene_switches.h"
 #include "interact_fixture.h"
 
 namespace varn3d {
@@ -77,6 +78,35 @@ TEST(SliderDrag, TheTrackMovesTheSliderAndShiftResizesIt) {
 
     SliderDrag none;
     EXPECT_FALSE(none.Press(d.v.context, d.source, 0, 0, MouseButton::Left, {}));
+}
+
+TEST(SliderDrag, CursorFollowsThumbAndShiftAndThePressHintsAtTheRules) {
+    SliderDoc d;
+    const TmyObject& p = d.v.table[d.parameter];
+    const int thumb = ThumbPosition(p, p.Size);
+    struct Case {
+        int x;
+        bool shift;
+        SliderCursor expected;
+    } cases[] = {
+        {thumb, false, SliderCursor::Hand},
+        {thumb + kThumbReach - 1, false, SliderCursor::Hand},
+        {thumb + kThumbReach, false, SliderCursor::Move},  // strictly within the reach
+        {thumb + 60, false, SliderCursor::Move},
+        {thumb, true, SliderCursor::Resize},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CursorOverSlider(p, c.x, {.Shift = c.shift}), c.expected) << c.x;
+    }
+
+    SetSwitch(d.v.table[1], SceneSwitch::Hint, true);
+    d.v.context.Lang = Language::English;
+    SliderDrag drag;
+    drag.Press(d.v.context, d.parameter, thumb, 4, MouseButton::Left, {});
+    ASSERT_FALSE(d.v.host.Hints.empty());
+    EXPECT_EQ(d.v.host.Hints.back(), "Double click to edit control rules ");
+    drag.Release(d.v.context);
+    EXPECT_FALSE(d.v.host.HintShown);
 }
 
 }  // namespace
