@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "app/caption_text.h"
 #include "document/text_tables.h"
 #include "expr/function_names.h"
 
@@ -19,13 +20,6 @@ namespace varn3d {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QString Caption(Language language, std::string_view component) {
-    for (const CaptionEntry& e : CaptionTable()) {
-        if (e.Component == component) return Q(PickText(language, e.Text)).trimmed();
-    }
-    return QString::fromLatin1(component.data(), qsizetype(component.size()));
-}
 
 struct PadKey {
     const char* Text;
@@ -54,10 +48,10 @@ CalculationDialog::CalculationDialog(CalculationEditor& editor, Language languag
       letters_(new QLabel(this)),
       result_(new QLabel(this)),
       message_(new QLabel(this)),
-      ok_(new QPushButton(Caption(language, "butOK"), this)),
-      closeAfterOk_(new QCheckBox(Caption(language, "cheHide"), this)) {
+      ok_(new QPushButton(CaptionText(language, "butOK"), this)),
+      closeAfterOk_(new QCheckBox(CaptionText(language, "cheHide"), this)) {
     setObjectName("tabCalc");
-    setWindowTitle(Caption(language, "tabCalc"));
+    setWindowTitle(CaptionText(language, "tabCalc"));
     formula_->setObjectName("memExpr");
     letters_->setObjectName("labResult");
     result_->setObjectName("pnlResult");
@@ -68,9 +62,9 @@ CalculationDialog::CalculationDialog(CalculationEditor& editor, Language languag
     closeAfterOk_->setObjectName("cheHide");
     closeAfterOk_->setChecked(closeAfterOk);
 
-    QPushButton* objects = MenuButton("butCalcObj", Caption(language, "labObj"));
-    QPushButton* functions = MenuButton("butCalcCode", Caption(language, "butCalcCode"));
-    QPushButton* padToggle = MenuButton("butCalcPad", Caption(language, "butCalcPad"));
+    QPushButton* objects = MenuButton("butCalcObj", CaptionText(language, "labObj"));
+    QPushButton* functions = MenuButton("butCalcCode", CaptionText(language, "butCalcCode"));
+    QPushButton* padToggle = MenuButton("butCalcPad", CaptionText(language, "butCalcPad"));
     FillObjectMenu(objects);
     FillFunctionMenu(functions);
     pad_ = BuildPad();
@@ -131,7 +125,7 @@ void CalculationDialog::FillFunctionMenu(QPushButton* button) {
         {FunctionGroup::Trigonometric, "menFunc2"},
         {FunctionGroup::Logic, "menFunc3"}};
     for (const auto& [group, caption] : groups) {
-        QMenu* sub = menu->addMenu(Caption(language_, caption));
+        QMenu* sub = menu->addMenu(CaptionText(language_, caption));
         for (const auto list : {OneArgumentFunctions(), TwoArgumentFunctions()}) {
             for (const FunctionName& f : list) {
                 if (f.Group != group) continue;
@@ -140,7 +134,7 @@ void CalculationDialog::FillFunctionMenu(QPushButton* button) {
             }
         }
     }
-    QMenu* constants = menu->addMenu(Caption(language_, "menFunc4"));
+    QMenu* constants = menu->addMenu(CaptionText(language_, "menFunc4"));
     for (const std::string_view c : kConstants) {
         const QString name = QString::fromLatin1(c.data(), int(c.size()));
         constants->addAction(name, this, [this, name] { Insert(name); });

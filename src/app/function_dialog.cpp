@@ -14,19 +14,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/caption_text.h"
 #include "document/text_tables.h"
 
 namespace varn3d {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QString CaptionText(Language language, std::string_view component) {
-    for (const CaptionEntry& e : CaptionTable()) {
-        if (e.Component == component) return Q(PickText(language, e.Text)).trimmed();
-    }
-    return QString::fromLatin1(component.data(), qsizetype(component.size()));
-}
 
 const TextTriple kNoBound{"无链接", "無鏈接", "No Bound"};
 const TextTriple kObjects{"对象", "對象", "Objects"};

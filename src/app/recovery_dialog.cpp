@@ -11,19 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/caption_text.h"
 #include "document/text_tables.h"
 
 namespace varn3d {
 namespace {
-
-QString Caption(const char* component, Language language) {
-    for (const CaptionEntry& entry : CaptionTable()) {
-        if (entry.Component == component && entry.Property == CaptionProperty::Caption) {
-            return QString::fromStdString(PickText(language, entry.Text));
-        }
-    }
-    return {};
-}
 
 QLocale LocaleOf(Language language) {
     switch (language) {
@@ -47,20 +39,23 @@ QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
 RecoveryDialog::RecoveryDialog(const RecoveryHeader& header, Language language, QWidget* parent)
     : QDialog(parent) {
     setObjectName("dlgRecovery");
-    setWindowTitle(Caption("dlgRecovery", language));
+    setWindowTitle(CaptionText(language, "dlgRecovery"));
     const QString path = QString::fromStdString(header.DocumentPath);
     const QString name = path.isEmpty() ? QString("New File") : QFileInfo(path).fileName();
-    const QString place =
-        path.isEmpty() ? Caption("labRecoveryNoPath", language) : QFileInfo(path).absolutePath();
+    const QString place = path.isEmpty() ? CaptionText(language, "labRecoveryNoPath")
+                                         : QFileInfo(path).absolutePath();
     const QString time = LocaleOf(language).toString(QDateTime::fromSecsSinceEpoch(header.SavedAt),
                                                      QLocale::LongFormat);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NamedLabel("labRecoveryAsk", Caption("labRecoveryAsk", language), this));
+    layout->addWidget(NamedLabel("labRecoveryAsk", CaptionText(language, "labRecoveryAsk"), this));
     auto* form = new QFormLayout;
-    form->addRow(Caption("labRecoveryName", language), NamedLabel("valRecoveryName", name, this));
-    form->addRow(Caption("labRecoveryPath", language), NamedLabel("valRecoveryPath", place, this));
-    form->addRow(Caption("labRecoveryTime", language), NamedLabel("valRecoveryTime", time, this));
+    form->addRow(CaptionText(language, "labRecoveryName"),
+                 NamedLabel("valRecoveryName", name, this));
+    form->addRow(CaptionText(language, "labRecoveryPath"),
+                 NamedLabel("valRecoveryPath", place, this));
+    form->addRow(CaptionText(language, "labRecoveryTime"),
+                 NamedLabel("valRecoveryTime", time, this));
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -72,7 +67,7 @@ RecoveryDialog::RecoveryDialog(const RecoveryHeader& header, Language language, 
                     {"butDiscard", Choice::Discard, QDialogButtonBox::DestructiveRole},
                     {"butLater", Choice::Later, QDialogButtonBox::RejectRole}};
     for (const auto& b : kButtons) {
-        QPushButton* button = buttons->addButton(Caption(b.Name, language), b.Role);
+        QPushButton* button = buttons->addButton(CaptionText(language, b.Name), b.Role);
         button->setObjectName(b.Name);
         const Choice answer = b.Answer;
         connect(button, &QPushButton::clicked, this, [this, answer] {

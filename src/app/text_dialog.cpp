@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/caption_text.h"
 #include "document/colors.h"
 #include "document/text_tables.h"
 
@@ -17,14 +18,6 @@ namespace varn3d {
 namespace {
 
 constexpr int kStyleSwitches = 4;
-
-QString Caption(const char* component, Language language) {
-    const auto& table = CaptionTable();
-    const auto it = std::find_if(table.begin(), table.end(), [&](const CaptionEntry& e) {
-        return e.Component == component && e.Property == CaptionProperty::Caption;
-    });
-    return it == table.end() ? QString() : QString::fromStdString(PickText(language, it->Text));
-}
 
 QColor ColorOf(int32_t packed) {
     const TColor c = ColorFromInt(packed);
@@ -57,21 +50,21 @@ std::string StyleOf(const QFont& font) {
 TextDialog::TextDialog(const TextEdit& edit, Language language, QWidget* parent)
     : QDialog(parent), edit_(edit) {
     setObjectName("tabText");
-    setWindowTitle(Caption("tabText", language).trimmed());
+    setWindowTitle(CaptionText(language, "tabText").trimmed());
     auto* layout = new QVBoxLayout(this);
     memo_ = new QPlainTextEdit(QString::fromStdString(edit.Text), this);
     memo_->setObjectName("memText");
     layout->addWidget(memo_);
-    font_ = new QPushButton(Caption("menFont", language), this);
+    font_ = new QPushButton(CaptionText(language, "menFont"), this);
     font_->setObjectName("butFont");
     layout->addWidget(font_);
-    color_ = new QPushButton(Caption("labColor", language), this);
+    color_ = new QPushButton(CaptionText(language, "labColor"), this);
     color_->setObjectName("butColor");
     layout->addWidget(color_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setObjectName("butOK");
-    ok_->setText(Caption("butOK", language));
+    ok_->setText(CaptionText(language, "butOK"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

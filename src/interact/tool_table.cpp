@@ -413,7 +413,7 @@ bool HasImage(const TmyObject& o) {
 // A transformation picks its source, then what defines it; the marks give the rest. The
 // object it builds becomes the image when it is finished.
 std::vector<ToolRule> TransformRows() {
-    constexpr KindMask kSources = kPoints | kLinesCirclesPlanes | kSolids;
+    constexpr KindMask kSources = kPoints | kCurves | kBodies;
     auto source = [&](ObjectFilter filter, Then then) {
         return Filtered(Pick(kSources, then, Say("transform")), filter);
     };

@@ -122,6 +122,27 @@ void LinkSlots(const ObjectTable& table, TmyObject& image) {
     }
 }
 
+// Every kind whose geometry is points, polylines or meshes maps vertex by vertex.
+bool HasAffineImages(int kind) {
+    switch (kind) {
+        case Kind::Point:
+        case Kind::Line:
+        case Kind::Circle:
+        case Kind::Plane:
+        case Kind::Locus:
+        case Kind::Solid:
+        case Kind::Surface:
+        case Kind::FunctionSurface:
+        case Kind::IntersectionCurve:
+        case Kind::FunctionCurve:
+        case Kind::Path:
+        case Kind::Conic:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 int ImageSubKindOfTag(int tag) {
@@ -136,8 +157,7 @@ bool CanHaveImage(const TmyObject& o, int imageSubKind) {
         case SubKind::CustomTransform:  // lines, circles and planes map onto loci and surfaces
             return o.Kind == Kind::Point || o.Kind == Kind::Solid;
         default:
-            return SubKind::IsAffineImage(imageSubKind) && o.Kind >= Kind::Point &&
-                   o.Kind <= Kind::Solid && o.Kind != Kind::Locus;
+            return SubKind::IsAffineImage(imageSubKind) && HasAffineImages(o.Kind);
     }
 }
 

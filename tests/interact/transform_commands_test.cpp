@@ -83,6 +83,12 @@ TEST(ImageCommands, OnlyKindsWithImagesAreTransformed) {
     EXPECT_TRUE(CanTransform(v.table, line, SubKind::Inversion));
     EXPECT_FALSE(CanTransform(v.table, value, SubKind::Symmetry));
     EXPECT_FALSE(CanTransform(v.table, line, SubKind::CustomTransform));
+    // Curves and surfaces built from polylines map too; an iteration's points do not.
+    const int conic = AddObject(v.table, Kind::Conic, ConicSub::Ellipse);
+    const int iteration = AddObject(v.table, Kind::Iteration, 1);
+    EXPECT_TRUE(CanTransform(v.table, conic, SubKind::Rotation));
+    EXPECT_FALSE(CanTransform(v.table, conic, SubKind::Inversion));
+    EXPECT_FALSE(CanTransform(v.table, iteration, SubKind::Rotation));
     TransformMarks marks;
     EXPECT_TRUE(CreateImages(v.context, marks, Selected(v.table, {value}), 122).empty());
     // Inverting a line gives a circle about the origin by default.
