@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTabBar>
@@ -322,7 +323,11 @@ void MainWindow::BuildSidePanel() {
     sceneLayout->addStretch();
     pages->addTab(object, QString());
     pages->addTab(scene, QString());
-    dock->setWidget(pages);
+    // Scrolled, so the panel's many rows never set the window's least height.
+    auto* scroll = new QScrollArea(dock);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(pages);
+    dock->setWidget(scroll);
     addDockWidget(Qt::RightDockWidgetArea, dock);
 }
 
