@@ -169,8 +169,9 @@ bool CommandWiring::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
+    // A key sent to a text field is its own, even while the window is not active.
     if (widget == nullptr || widget->window() != &window_ ||
-        TakesText(QApplication::focusWidget())) {
+        TakesText(QApplication::focusWidget()) || TakesText(widget)) {
         return false;
     }
     // An unhandled key travels up to the window; it is handled once, where it arrived.

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTabBar>
@@ -35,6 +36,7 @@
 #include "app/command_wiring.h"
 #include "app/menu_layout.h"
 #include "app/parameter_sliders.h"
+#include "app/property_page.h"
 #include "app/recovery_dialog.h"
 #include "app/scene_view.h"
 #include "app/tool_action_group.h"
@@ -123,6 +125,8 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
         RefreshDocumentState();
     });
     ConnectKindButtons();
+    properties_ = new PropertyPage(*this, *input_, *pages_);
+    pages_->widget(0)->layout()->addWidget(properties_);
     if (!options_.ReadOnly) StartAutosave();
     ApplyLanguage();
     RefreshRecentMenu();
@@ -280,24 +284,23 @@ void MainWindow::BuildSidePanel() {
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     auto* pages = new QTabWidget(dock);
     pages->setObjectName("pgcProp");
+    pages_ = pages;
     auto* object = new QWidget(pages);
     object->setObjectName("Tab0");
-    auto* objectLayout = new QVBoxLayout(object);
-    for (const char* name : {"labObj", "labTag", "labColor", "labObjSize"}) {
-        auto* label = new QLabel(object);
-        label->setObjectName(name);
-        objectLayout->addWidget(label);
-        if (std::string(name) == "labObj") {
-            objectKinds_ = new QComboBox(object);
-            objectKinds_->setObjectName("cmbObjKind");
-            objectLayout->addWidget(objectKinds_);
-        }
-    }
-    objectLayout->addStretch();
-    object->setEnabled(false);  // the property panel arrives with its own issue
+    new QVBoxLayout(object);  // the property page joins once the viewport's input exists
     auto* scene = new QWidget(pages);
     scene->setObjectName("Tab1");
     auto* sceneLayout = new QVBoxLayout(scene);
+    for (const char* name : {"labObj", "labObjSize"}) {
+        auto* label = new QLabel(scene);
+        label->setObjectName(name);
+        sceneLayout->addWidget(label);
+        if (std::string(name) == "labObj") {
+            objectKinds_ = new QComboBox(scene);
+            objectKinds_->setObjectName("cmbObjKind");
+            sceneLayout->addWidget(objectKinds_);
+        }
+    }
     for (const char* name : {"labScene", "labDeep", "labPers"}) {
         auto* label = new QLabel(scene);
         label->setObjectName(name);
@@ -320,7 +323,11 @@ void MainWindow::BuildSidePanel() {
     sceneLayout->addStretch();
     pages->addTab(object, QString());
     pages->addTab(scene, QString());
-    dock->setWidget(pages);
+    // Scrolled, so the panel's many rows never set the window's least height.
+    auto* scroll = new QScrollArea(dock);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(pages);
+    dock->setWidget(scroll);
     addDockWidget(Qt::RightDockWidgetArea, dock);
 }
 
@@ -449,6 +456,7 @@ void MainWindow::ApplyLanguage() {
 void MainWindow::SetLanguage(Language language) {
     language_ = language;
     ApplyLanguage();
+    if (properties_ != nullptr) properties_->Refresh();
 }
 
 void MainWindow::CycleLanguage() {
@@ -686,6 +694,7 @@ void MainWindow::MarkChanged() {
 
 // Undo, Redo and the title's modified marker follow the document.
 void MainWindow::RefreshDocumentState() {
+    if (properties_ != nullptr) properties_->Refresh();
     Action("menUndo")->setEnabled(CanUndo(document_.History));
     Action("menRedo")->setEnabled(CanRedo(document_.History));
     setWindowModified(IsModified(document_));

@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QTabBar;
+class QTabWidget;
 
 namespace varn3d {
 
@@ -27,6 +28,7 @@ class Autosaver;
 class CommandWiring;
 class OrphanRecovery;
 class ParameterSliders;
+class PropertyPage;
 class SceneView;
 class TransformMenu;
 class ViewportInput;
@@ -125,6 +127,8 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     ViewportInput* input_ = nullptr;
     TransformMenu* transforms_ = nullptr;
     ParameterSliders* sliders_ = nullptr;
+    QTabWidget* pages_ = nullptr;  // the side panel's object and scene pages
+    PropertyPage* properties_ = nullptr;
     QTabBar* tabs_ = nullptr;
     QLabel* hint_ = nullptr;
     QComboBox* objectKinds_ = nullptr;

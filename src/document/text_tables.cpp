@@ -27,6 +27,7 @@ constexpr TableFormat kReservedFormat{"reserved_rows.tsv", "row\tsimplified\ttra
 constexpr TableFormat kMessageFormat{"messages.tsv", "key\tsimplified\ttraditional\tenglish"};
 constexpr TableFormat kCaptionFormat{"captions.tsv",
                                      "component\tproperty\tsimplified\ttraditional\tenglish"};
+constexpr TableFormat kPanelFormat{"panel_captions.tsv", "key\tsimplified\ttraditional\tenglish"};
 
 struct PropertyName {
     std::string_view Name;
@@ -198,6 +199,26 @@ std::string CaptionOf(Language language, std::string_view component) {
         }
     }
     return {};
+}
+
+PanelCaptionTable ParsePanelCaptions(std::string_view text) {
+    PanelCaptionTable table;
+    ForEachRow(kPanelFormat, text, table.Errors, [&](const Fields& fields) -> std::string_view {
+        if (fields[0].empty()) return "no key";
+        return Store(table.Texts[std::string(fields[0])], TripleAt(fields, 1));
+    });
+    return table;
+}
+
+const PanelCaptionTable& EmbeddedPanelCaptions() {
+    static const PanelCaptionTable table = ParsePanelCaptions(EmbeddedResource(kPanelFormat.File));
+    return table;
+}
+
+const std::string& PanelCaption(Language language, std::string_view key) {
+    const auto& texts = EmbeddedPanelCaptions().Texts;
+    const auto it = texts.find(key);
+    return it == texts.end() ? EmptyText() : PickText(language, it->second);
 }
 
 }  // namespace varn3d

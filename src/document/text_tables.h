@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,5 +100,19 @@ TextTables ParseTextTables(const TextTableSources& sources);
 
 // The tables compiled into the program, parsed on first use.
 const TextTables& EmbeddedTextTables();
+
+// The property panel's captions by key, and one description per malformed line.
+struct PanelCaptionTable {
+    std::map<std::string, TextTriple, std::less<>> Texts;
+    std::vector<std::string> Errors;
+};
+
+PanelCaptionTable ParsePanelCaptions(std::string_view text);
+
+// The embedded panel caption `key`; empty for a key the table does not hold.
+const std::string& PanelCaption(Language language, std::string_view key);
+
+// The embedded panel captions as parsed.
+const PanelCaptionTable& EmbeddedPanelCaptions();
 
 }  // namespace varn3d

@@ -49,6 +49,7 @@ bool IsUsed(int kind, int subKind) {
 
 TEST(TextTables, EmbeddedTablesParseWithoutErrors) {
     EXPECT_THAT(EmbeddedTextTables().Errors, IsEmpty());
+    EXPECT_THAT(EmbeddedPanelCaptions().Errors, IsEmpty());
 }
 
 // --- Kind names ---------------------------------------------------------------------------
