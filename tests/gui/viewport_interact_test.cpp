@@ -1117,9 +1117,12 @@ TEST_F(ValueWindow, ACalculationIsBuiltThroughTheDialog) {
 TEST_F(ValueWindow, WithoutCloseAfterOkTheDialogStaysOnTheCalculationItMade) {
     const Measured m = MeasureDistance();
     window_->Action("men111")->trigger();
-    auto* formula = window_->findChild<QLineEdit*>("memExpr");
-    auto* ok = window_->findChild<QPushButton*>("butOK");
-    auto* close = window_->findChild<QCheckBox*>("cheHide");
+    // The labels page has a close box of the same name: look inside the dialog.
+    auto* dialog = window_->findChild<QDialog*>("tabCalc");
+    ASSERT_NE(dialog, nullptr);
+    auto* formula = dialog->findChild<QLineEdit*>("memExpr");
+    auto* ok = dialog->findChild<QPushButton*>("butOK");
+    auto* close = dialog->findChild<QCheckBox*>("cheHide");
     ASSERT_NE(close, nullptr);
     close->setChecked(false);
     formula->setText("2+1");
@@ -1136,7 +1139,8 @@ TEST_F(ValueWindow, WithoutCloseAfterOkTheDialogStaysOnTheCalculationItMade) {
     EXPECT_EQ(Table()[row].Strs[0], "2*4");
     // The box keeps its state for the next dialog.
     window_->Action("men111")->trigger();
-    EXPECT_FALSE(window_->findChild<QCheckBox*>("cheHide")->isChecked());
+    EXPECT_FALSE(
+        window_->findChild<QDialog*>("tabCalc")->findChild<QCheckBox*>("cheHide")->isChecked());
 }
 
 }  // namespace
