@@ -135,29 +135,29 @@ void PropertyPage::BuildRows() {
         });
     });
     for (size_t i = 0; i < kRows.size(); ++i) {
-        const RowWidget& spec = kRows[i];
+        const RowWidget& widget = kRows[i];
         const R row = R(int(i));
         auto* panel = new QWidget(this);
-        panel->setObjectName(spec.Panel);
+        panel->setObjectName(widget.Panel);
         auto* line = new QHBoxLayout(panel);
         line->setContentsMargins(2, 0, 2, 0);
         panels_[i] = panel;
         column->addWidget(panel);
-        if (spec.Kind == Control::Check) {
-            checks_[i] = Make<QCheckBox>(panel, line, spec.Caption);
+        if (widget.Kind == Control::Check) {
+            checks_[i] = Make<QCheckBox>(panel, line, widget.Caption);
             connect(checks_[i], &QCheckBox::clicked, this, [this, row](bool on) {
                 Edit([&](InteractContext& ctx) { return SetCheck(ctx, row, on); });
             });
             continue;
         }
-        if (*spec.Caption != '\0') captions_[i] = Make<QLabel>(panel, line, spec.Caption);
-        switch (spec.Kind) {
+        if (*widget.Caption != '\0') captions_[i] = Make<QLabel>(panel, line, widget.Caption);
+        switch (widget.Kind) {
             case Control::Header:
                 header_ = captions_[i];
                 break;
             case Control::Name:
             case Control::Value:
-                values_[i] = Make<QLabel>(panel, line, spec.Value);
+                values_[i] = Make<QLabel>(panel, line, widget.Value);
                 values_[i]->setFrameShape(QFrame::Panel);
                 values_[i]->setMinimumWidth(60);
                 values_[i]->installEventFilter(this);
@@ -176,14 +176,14 @@ void PropertyPage::BuildRows() {
             case Control::Shape:
             case Control::Fill:
             case Control::Accuracy: {
-                const char* name = spec.Kind == Control::Shape  ? "cmbStyle"
-                                   : spec.Kind == Control::Fill ? "cmbFill"
-                                                                : "cmbAccuracy";
+                const char* name = widget.Kind == Control::Shape  ? "cmbStyle"
+                                   : widget.Kind == Control::Fill ? "cmbFill"
+                                                                  : "cmbAccuracy";
                 auto* combo = Make<QComboBox>(panel, line, name);
-                (spec.Kind == Control::Shape  ? shape_
-                 : spec.Kind == Control::Fill ? fill_
-                                              : accuracy_) = combo;
-                const Control kind = spec.Kind;
+                (widget.Kind == Control::Shape  ? shape_
+                 : widget.Kind == Control::Fill ? fill_
+                                                : accuracy_) = combo;
+                const Control kind = widget.Kind;
                 connect(combo, &QComboBox::activated, this, [this, kind](int index) {
                     Edit([&](InteractContext& ctx) {
                         return kind == Control::Shape  ? SetShape(ctx, index)

@@ -22,9 +22,9 @@ constexpr size_t kNameLength = 32;
 constexpr double kPi = 3.14159265358979;
 
 // The value row's rule when the row shows a value of the current object.
-std::optional<ValueSpec> ValueRule(const InteractContext& ctx, int row, PanelRow panelRow) {
-    const PanelSpec spec = SpecOf(ctx.Table, row);
-    const RowSpec& r = spec[panelRow];
+std::optional<ValueField> ValueRule(const InteractContext& ctx, int row, PanelRow panelRow) {
+    const PanelLayout layout = PanelLayoutOf(ctx.Table, row);
+    const RowLayout& r = layout[panelRow];
     if (!r.Visible || !r.Enabled || !r.Value || !r.Value->Editable || !r.Text.empty()) return {};
     return r.Value;
 }
@@ -92,7 +92,7 @@ bool TypeName(InteractContext& ctx, std::string_view text) {
 bool TypeValue(InteractContext& ctx, PanelRow panelRow, std::string_view text) {
     const int row = PanelCurrent(ctx);
     if (row == 0) return false;
-    const std::optional<ValueSpec> rule = ValueRule(ctx, row, panelRow);
+    const std::optional<ValueField> rule = ValueRule(ctx, row, panelRow);
     const std::optional<float> number = ParseTypedNumber(text);
     if (!rule || !number) return false;
     RecordPanelEdit(ctx, row);
@@ -107,7 +107,7 @@ bool TypeValue(InteractContext& ctx, PanelRow panelRow, std::string_view text) {
 bool BindValue(InteractContext& ctx, PanelRow panelRow, int picked) {
     const int row = PanelCurrent(ctx);
     if (row == 0) return false;
-    const std::optional<ValueSpec> rule = ValueRule(ctx, row, panelRow);
+    const std::optional<ValueField> rule = ValueRule(ctx, row, panelRow);
     if (!rule || rule->Slot < 0) return false;
     ObjectTable& table = ctx.Table;
     if (!UsableParent(ctx.Compute, row, picked) || picked < 1 || !table[picked].Alive() ||
@@ -130,7 +130,7 @@ bool ValueDrag::Begin(InteractContext& ctx, PanelRow panelRow, int x, int y) {
     active_ = false;
     const int row = PanelCurrent(ctx);
     if (row == 0) return false;
-    const std::optional<ValueSpec> rule = ValueRule(ctx, row, panelRow);
+    const std::optional<ValueField> rule = ValueRule(ctx, row, panelRow);
     if (!rule || rule->Step <= 0 || BoundRow(ctx.Table, row, *rule) != 0) return false;
     if (row >= kFirstObjectRow) {
         HistoryOptions single;
@@ -148,7 +148,7 @@ bool ValueDrag::Begin(InteractContext& ctx, PanelRow panelRow, int x, int y) {
 
 void ValueDrag::Move(InteractContext& ctx, int x, int y) {
     if (!active_ || PanelCurrent(ctx) != objectRow_) return;
-    const std::optional<ValueSpec> rule = ValueRule(ctx, objectRow_, row_);
+    const std::optional<ValueField> rule = ValueRule(ctx, objectRow_, row_);
     if (!rule) return;
     // Right and up increase the value.
     const int d = rule->Horizontal ? x - lastX_ : (x - lastX_) - 5 * (y - lastY_);
@@ -166,7 +166,7 @@ bool ValueDrag::End(InteractContext& ctx) {
     if (!active_) return false;
     active_ = false;
     if (PanelCurrent(ctx) != objectRow_) return false;
-    const std::optional<ValueSpec> rule = ValueRule(ctx, objectRow_, row_);
+    const std::optional<ValueField> rule = ValueRule(ctx, objectRow_, row_);
     if (!rule || ReadField(ctx.Table[objectRow_], rule->Field) == start_) return false;
     if (objectRow_ >= kFirstObjectRow) {
         HistoryOptions commit;

@@ -198,8 +198,8 @@ FieldRef Integer(int32_t TmyObject::*m) {
 }
 
 // A value row with a drag step and range; typed values take the wide default range.
-ValueSpec Value(FieldRef field, int slot, float step, float lo, float hi, int decimals = 4) {
-    ValueSpec v;
+ValueField Value(FieldRef field, int slot, float step, float lo, float hi, int decimals = 4) {
+    ValueField v;
     v.Field = field;
     v.Slot = slot;
     v.Step = step;
@@ -209,8 +209,8 @@ ValueSpec Value(FieldRef field, int slot, float step, float lo, float hi, int de
 }
 
 // A value that is shown only: computed by the object itself.
-ValueSpec Shown(FieldRef field, int decimals = 4) {
-    ValueSpec v;
+ValueField Shown(FieldRef field, int decimals = 4) {
+    ValueField v;
     v.Field = field;
     v.Decimals = decimals;
     v.Editable = false;
@@ -218,37 +218,37 @@ ValueSpec Shown(FieldRef field, int decimals = 4) {
 }
 
 // The same range for typing as for dragging: a natural bound of the field.
-ValueSpec Natural(ValueSpec v) {
+ValueField Natural(ValueField v) {
     v.Typed = v.Drag;
     return v;
 }
 
-void Put(PanelSpec& p, R row, const std::string& caption, std::optional<ValueSpec> value) {
+void Put(PanelLayout& p, R row, const std::string& caption, std::optional<ValueField> value) {
     if (!caption.empty()) p[row].Caption = caption;
     p[row].Value = std::move(value);
 }
 
-void Caption(PanelSpec& p, R row, const std::string& caption) { p[row].Caption = caption; }
+void Caption(PanelLayout& p, R row, const std::string& caption) { p[row].Caption = caption; }
 
-void Check(PanelSpec& p, R row, bool TmyObject::*flag, const std::string& caption = {},
+void Check(PanelLayout& p, R row, bool TmyObject::*flag, const std::string& caption = {},
            bool negated = false) {
-    p[row].Check = CheckSpec{CheckTarget::Flag, flag, negated};
+    p[row].Check = CheckField{CheckTarget::Flag, flag, negated};
     if (!caption.empty()) p[row].Caption = caption;
 }
 
-void Radios(PanelSpec& p, bool TmyObject::*flag, const char* first, const char* second) {
+void Radios(PanelLayout& p, bool TmyObject::*flag, const char* first, const char* second) {
     p.Radios = {flag, first, second};
 }
 
-void DegreeRadios(PanelSpec& p) { Radios(p, &TmyObject::Degree, "selRadian", "selAngle"); }
+void DegreeRadios(PanelLayout& p) { Radios(p, &TmyObject::Degree, "selRadian", "selAngle"); }
 
 // An angle row: a degree per pixel with Degree set, else a thousandth of a radian.
-ValueSpec AngleValue(const TmyObject& o, FieldRef field, int slot) {
+ValueField AngleValue(const TmyObject& o, FieldRef field, int slot) {
     return o.Degree ? Value(field, slot, 1, -360, 360)
                     : Value(field, slot, 0.001f, -kTwoPi, kTwoPi);
 }
 
-void FillCommon(const PanelFacts& f, PanelSpec& p) {
+void FillCommon(const PanelFacts& f, PanelLayout& p) {
     Check(p, R::PointColour, &TmyObject::Shadow);
     Check(p, R::Solid, &TmyObject::Return, f.K({5, 15, 16, 17, 19}) ? "Wire" : "");
     Check(p, R::Mask, &TmyObject::Invert);
@@ -257,14 +257,14 @@ void FillCommon(const PanelFacts& f, PanelSpec& p) {
     Check(p, R::Block, &TmyObject::Mask);
     Check(p, R::Lock, &TmyObject::Locked);
     Check(p, R::Selectable, &TmyObject::NoSel, "", true);
-    p[R::Show].Check = CheckSpec{CheckTarget::Layer, nullptr, false};
+    p[R::Show].Check = CheckField{CheckTarget::Layer, nullptr, false};
     Check(p, R::Trace, &TmyObject::Trace);
     FieldRef alpha;
     alpha.Colour = &TmyObject::Color;
     alpha.Channel = &TColor::a;
     Put(p, R::A, "", Value(alpha, 12, 0.001f, 0.02f, 1));
     p[R::A].Value->Typed = {0, 1};
-    ValueSpec trace = Natural(Value(Integer(&TmyObject::TraceLen), -1, 1, 0, 200, 0));
+    ValueField trace = Natural(Value(Integer(&TmyObject::TraceLen), -1, 1, 0, 200, 0));
     trace.Horizontal = true;
     Put(p, R::TraceLength, "", trace);
     p[R::TraceLength].Enabled = f.o.Trace;
@@ -276,7 +276,7 @@ void FillCommon(const PanelFacts& f, PanelSpec& p) {
     }
 }
 
-void FillBoundPoint(const PanelFacts& f, PanelSpec& p) {
+void FillBoundPoint(const PanelFacts& f, PanelLayout& p) {
     const TmyObject& o = f.o;
     Caption(p, R::PointColour, "Limit");
     Caption(p, R::Solid, "Bidirectional");
@@ -299,7 +299,7 @@ void FillBoundPoint(const PanelFacts& f, PanelSpec& p) {
     } else {
         Put(p, R::R, "Finish", Value(finish, 4, 0.001f, 0, 1));
     }
-    ValueSpec step = Value(Scalar(&TmyObject::Shape3), 0, o.Invert ? 0.001f : 0.0001f, -1, 1);
+    ValueField step = Value(Scalar(&TmyObject::Shape3), 0, o.Invert ? 0.001f : 0.0001f, -1, 1);
     step.Typed = {-5, 5};
     Put(p, R::T, "labT", step);
     p[R::T].Enabled = !o.Rand;
@@ -335,7 +335,7 @@ void FillBoundPoint(const PanelFacts& f, PanelSpec& p) {
     }
 }
 
-void FillPoint(const PanelFacts& f, PanelSpec& p) {
+void FillPoint(const PanelFacts& f, PanelLayout& p) {
     const TmyObject& o = f.o;
     Put(p, R::W, "Size",
         Natural(o.SubKind == SubKind::Generated
@@ -353,7 +353,7 @@ void FillPoint(const PanelFacts& f, PanelSpec& p) {
     if (f.s == PointSub::Bound) FillBoundPoint(f, p);
 }
 
-void FillVector(const PanelFacts& f, PanelSpec& p) {
+void FillVector(const PanelFacts& f, PanelLayout& p) {
     const FieldRef ruleX = Part(&TmyObject::RuleY, &TPos::x);
     const FieldRef ruleY = Part(&TmyObject::RuleY, &TPos::y);
     const FieldRef ruleZ = Part(&TmyObject::RuleY, &TPos::z);
@@ -384,10 +384,10 @@ void FillVector(const PanelFacts& f, PanelSpec& p) {
     }
 }
 
-void FillLine(const PanelFacts& f, PanelSpec& p) {
+void FillLine(const PanelFacts& f, PanelLayout& p) {
     const TmyObject& o = f.o;
     Put(p, R::W, "LineWidth", Natural(Value(Scalar(&TmyObject::Width), -1, 0.01f, 0.5f, 40)));
-    ValueSpec length = Value(Scalar(&TmyObject::Size), f.s <= 6 ? 2 : -1, 0.001f, 0.00001f, 20);
+    ValueField length = Value(Scalar(&TmyObject::Size), f.s <= 6 ? 2 : -1, 0.001f, 0.00001f, 20);
     if (f.row >= 2 && f.row <= 4) length.Drag.Lo = o.Angle + 0.5f;
     length.Typed.Lo = length.Drag.Lo;
     Put(p, R::L, "Length", length);
@@ -413,21 +413,21 @@ void FillLine(const PanelFacts& f, PanelSpec& p) {
     }
 }
 
-void FillCircle(const PanelFacts& f, PanelSpec& p) {
+void FillCircle(const PanelFacts& f, PanelLayout& p) {
     const TmyObject& o = f.o;
     Put(p, R::W, "LineWidth", Natural(Value(Scalar(&TmyObject::Width), -1, 0.01f, 0.5f, 20)));
     p[R::W].Enabled = o.Style < 10 || o.Style > 19;
     Put(p, R::L, "Radius", Shown(Scalar(&TmyObject::Size)));
     Caption(p, R::R, f.s == SubKind::Inversion ? "InverseRatio" : "RotateAngle");
     Caption(p, R::H, "Ellipticity");
-    ValueSpec thick = Natural(Value(Scalar(&TmyObject::Thick), 5, 0.001f, -99, 99));
+    ValueField thick = Natural(Value(Scalar(&TmyObject::Thick), 5, 0.001f, -99, 99));
     Put(p, R::T, "Thickness", thick);
     Caption(p, R::Fill, "Style");
     Caption(p, R::PointColour, f.s == SubKind::Inversion ? "ArcFlag" : "Inverse");
     Check(p, R::Solid, &TmyObject::Return, "Frame");
     p[R::Solid].Enabled = o.Style > 9;
     p[R::Mask].Enabled = o.Style == 4;
-    p[R::Way].Check = CheckSpec{CheckTarget::Sector, nullptr, false};
+    p[R::Way].Check = CheckField{CheckTarget::Sector, nullptr, false};
     if (f.s == CircleSub::PointNormal) {
         Put(p, R::L, "", Value(Scalar(&TmyObject::Size), 2, 0.001f, -10, 10));
         Put(p, R::R, "", Value(Scalar(&TmyObject::Angle), 4, 0.001f, -999, 999));
@@ -451,10 +451,10 @@ void FillCircle(const PanelFacts& f, PanelSpec& p) {
     if (f.s == SubKind::Inversion) p[R::L].Enabled = false;
 }
 
-void FillPolygon(const PanelFacts& f, PanelSpec& p, bool regular) {
+void FillPolygon(const PanelFacts& f, PanelLayout& p, bool regular) {
     const TmyObject& o = f.o;
     if (o.Invert) {
-        ValueSpec edge = Value(Scalar(&TmyObject::Shape3), 4, 0.001f, 0.01f, 99);
+        ValueField edge = Value(Scalar(&TmyObject::Shape3), 4, 0.001f, 0.01f, 99);
         if (BoundRowOf(f, 2) > 0) edge.Step = 0;
         Put(p, R::W, regular ? "EdgeNum" : "labW", edge);
         p[R::W].Enabled = !(BoundRowOf(f, 2) > 0 && o.Width < 99);
@@ -463,17 +463,17 @@ void FillPolygon(const PanelFacts& f, PanelSpec& p, bool regular) {
     }
     FieldRef sides = Scalar(&TmyObject::Width);
     sides.Offset = o.Width > 100 ? 100 : 0;
-    ValueSpec count = Value(sides, 10, o.Width > 100 ? 1 : 0, 3, 99, 0);
+    ValueField count = Value(sides, 10, o.Width > 100 ? 1 : 0, 3, 99, 0);
     count.Horizontal = true;
     Put(p, R::S, "Sides", Natural(count));
     p[R::S].Enabled = o.Width > 100;
-    ValueSpec radius = Value(Scalar(&TmyObject::Size), 2, regular ? 0.001f : 0, 0.01f, 20);
+    ValueField radius = Value(Scalar(&TmyObject::Size), 2, regular ? 0.001f : 0, 0.01f, 20);
     Put(p, R::L, regular ? "Radius" : "Length", radius);
     p[R::L].Enabled = !(regular && BoundRowOf(f, 4) > 0);
     Put(p, R::R, f.s > 2 ? "Rotate" : "Scale", AngleValue(o, Scalar(&TmyObject::Angle), 3));
 }
 
-void FillPlane(const PanelFacts& f, PanelSpec& p) {
+void FillPlane(const PanelFacts& f, PanelLayout& p) {
     const TmyObject& o = f.o;
     const bool polygon = f.s == PlaneSub::Polygon;
     const bool regular = polygon && o.Invert && !(o.Width >= 99 && o.Width <= 100);
@@ -511,7 +511,7 @@ void FillPlane(const PanelFacts& f, PanelSpec& p) {
 // Faces of the regular polyhedra by type 1..6.
 constexpr std::array<int, 7> kFaces = {0, 4, 6, 8, 12, 20, 6};
 
-void FillSolidWidth(const PanelFacts& f, PanelSpec& p) {
+void FillSolidWidth(const PanelFacts& f, PanelLayout& p) {
     const TmyObject& o = f.o;
     const bool cuboid = f.s == SolidSub::Polyhedron && o.Style == 6;
     const FieldRef width = Scalar(&TmyObject::Width);
@@ -520,10 +520,10 @@ void FillSolidWidth(const PanelFacts& f, PanelSpec& p) {
                           : f.s == SolidSub::Polyhedron && o.Style > 5 ? "labW"
                           : f.s == SolidSub::Polyhedron                ? "EdgeLength"
                                                                        : "labW";
-    ValueSpec v = cuboid                           ? Value(width, 5, 0.001f, 0, 20)
-                  : f.s == SolidSub::Polyhedron    ? Value(width, 5, 0.001f, 0.1f, 99)
-                  : (f.s >= 7 && In(f.bs, {3, 4})) ? Value(width, 5, 0.001f, 0, 10)
-                                                   : Value(width, 5, 0.001f, 0, 1);
+    ValueField v = cuboid                           ? Value(width, 5, 0.001f, 0, 20)
+                   : f.s == SolidSub::Polyhedron    ? Value(width, 5, 0.001f, 0.1f, 99)
+                   : (f.s >= 7 && In(f.bs, {3, 4})) ? Value(width, 5, 0.001f, 0, 10)
+                                                    : Value(width, 5, 0.001f, 0, 1);
     Put(p, R::W, caption, Natural(v));
     if (f.s >= 7 && f.s <= 13 && In(f.bs, {3, 4})) Caption(p, R::W, "EdgeWidth");
     p[R::W].Enabled = f.S({1, 2, 4, 6}) || cuboid ||
@@ -531,7 +531,7 @@ void FillSolidWidth(const PanelFacts& f, PanelSpec& p) {
                       (f.s >= 7 && In(f.bs, {3, 4}));
 }
 
-void FillSolidCount(const PanelFacts& f, PanelSpec& p) {
+void FillSolidCount(const PanelFacts& f, PanelLayout& p) {
     const TmyObject& o = f.o;
     const char* caption = f.S({1, 2, 6}) ? "Roundness" : f.s == 3 ? "FaceNumber" : "EdgeNumber";
     if (f.s == SolidSub::Polyhedron) {
@@ -544,13 +544,13 @@ void FillSolidCount(const PanelFacts& f, PanelSpec& p) {
     const bool pyramid = f.s == SolidSub::Frustum && o.Style > 100;
     FieldRef style = Integer(&TmyObject::Style);
     style.Offset = pyramid ? 100 : 0;
-    ValueSpec v = pyramid ? Value(style, 8, 1, 3, 99, 0) : Value(style, -1, 1, 2, 15, 0);
+    ValueField v = pyramid ? Value(style, 8, 1, 3, 99, 0) : Value(style, -1, 1, 2, 15, 0);
     v.Horizontal = true;
     Put(p, R::S, caption, Natural(v));
     p[R::S].Enabled = f.S({1, 2, 6, 15}) || pyramid;
 }
 
-void FillSolid(const PanelFacts& f, PanelSpec& p) {
+void FillSolid(const PanelFacts& f, PanelLayout& p) {
     const TmyObject& o = f.o;
     if (f.S({1, 2})) {
         const float top = o.TransVec.x, bottom = o.TransVec.y;
@@ -590,7 +590,7 @@ void FillSolid(const PanelFacts& f, PanelSpec& p) {
     if (f.s == SolidSub::Polyhedron) p.HeaderKey = o.Style < 6 ? "Polyhedron" : "Cuboid";
 }
 
-void FillCalculation(const PanelFacts& f, PanelSpec& p) {
+void FillCalculation(const PanelFacts& f, PanelLayout& p) {
     const TmyObject& o = f.o;
     const bool parameter = f.s == 2;
     Put(p, R::X, "", Value(Part(&TmyObject::Pos, &TPos::x), -1, 1, 0, 9999, 0));
@@ -601,7 +601,7 @@ void FillCalculation(const PanelFacts& f, PanelSpec& p) {
     p[R::Z].Text = f.p10Name;
     FieldRef value = Scalar(&TmyObject::Size);
     if (f.s == CalculationSub::Angle && o.Degree) value.Factor = 57.29578f;
-    ValueSpec v = parameter ? Value(value, -1, 0.001f, o.RuleY.x, o.RuleY.z) : Shown(value);
+    ValueField v = parameter ? Value(value, -1, 0.001f, o.RuleY.x, o.RuleY.z) : Shown(value);
     v.Typed = v.Drag;
     Put(p, R::L, f.s == CalculationSub::Angle ? (o.Degree ? "Angle" : "selRadian") : "Value", v);
     if (f.S({1, 7}) && o.Return) p[R::L].Text = "\xE2\x88\x9E";
@@ -613,7 +613,7 @@ void FillCalculation(const PanelFacts& f, PanelSpec& p) {
     if (parameter) {
         Check(p, R::Solid, &TmyObject::Return, "Bidirectional");
         Check(p, R::Trace, &TmyObject::Trace, "Track");
-        ValueSpec length = Natural(Value(Integer(&TmyObject::TraceLen), -1, 1, 50, 500, 0));
+        ValueField length = Natural(Value(Integer(&TmyObject::TraceLen), -1, 1, 50, 500, 0));
         length.Horizontal = true;
         Put(p, R::TraceLength, "SliderLength", length);
         Check(p, R::Block, &TmyObject::Rand, "Random");
@@ -628,13 +628,13 @@ void FillCalculation(const PanelFacts& f, PanelSpec& p) {
         Check(p, R::Way, &TmyObject::Shadow, "Format");
         p[R::Way].Enabled = f.pk0 == Kind::Point || f.pk0 == Kind::Line;
         Caption(p, R::Shape, f.s == 17 ? "Operations" : "Form");
-        p.Shape = f.s == 17 ? ComboSpec{Scalar(&TmyObject::Angle),
-                                        {"Sum", "Difference", "CrossProduct", "DotProduct"}}
-                            : ComboSpec{Scalar(&TmyObject::Angle), {"x,y,z", "x", "y", "z"}, true};
+        p.Shape = f.s == 17 ? ComboField{Scalar(&TmyObject::Angle),
+                                         {"Sum", "Difference", "CrossProduct", "DotProduct"}}
+                            : ComboField{Scalar(&TmyObject::Angle), {"x,y,z", "x", "y", "z"}, true};
     }
 }
 
-void FillCurve(const PanelFacts& f, PanelSpec& p) {
+void FillCurve(const PanelFacts& f, PanelLayout& p) {
     Put(p, R::W, "LineWidth", Natural(Value(Scalar(&TmyObject::Width), -1, 0.01f, 0.5f, 20)));
     Put(p, R::L, "Length", Shown(Scalar(&TmyObject::Size)));
     Caption(p, R::Shape, "Style");
@@ -647,7 +647,7 @@ void FillCurve(const PanelFacts& f, PanelSpec& p) {
 }
 
 // The images of other objects: their transformation's values replace the kind's rows.
-void FillTransformed(const PanelFacts& f, PanelSpec& p) {
+void FillTransformed(const PanelFacts& f, PanelLayout& p) {
     const TmyObject& o = f.o;
     const FieldRef angle = Scalar(&TmyObject::Angle);
     switch (f.s) {
@@ -690,7 +690,7 @@ void FillTransformed(const PanelFacts& f, PanelSpec& p) {
     }
 }
 
-void FillKind(const PanelFacts& f, PanelSpec& p) {
+void FillKind(const PanelFacts& f, PanelLayout& p) {
     switch (f.k) {
         case Kind::Point:
             FillPoint(f, p);
@@ -745,14 +745,14 @@ float ValueRange::Clamp(float v) const {
     return std::clamp(v, lo, hi);
 }
 
-int BoundRow(const ObjectTable& table, int row, const ValueSpec& spec) {
-    if (spec.Slot < 0 || spec.Slot >= kSlotCount) return 0;
-    const int p = table[row].Parents[size_t(spec.Slot)];
+int BoundRow(const ObjectTable& table, int row, const ValueField& field) {
+    if (field.Slot < 0 || field.Slot >= kSlotCount) return 0;
+    const int p = table[row].Parents[size_t(field.Slot)];
     return p >= 1 && p < row && p <= table.LastRow && table[p].Alive() ? p : 0;
 }
 
-PanelSpec SpecOf(const ObjectTable& table, int row) {
-    PanelSpec p;
+PanelLayout PanelLayoutOf(const ObjectTable& table, int row) {
+    PanelLayout p;
     p.Row = row;
     if (!table.IsRow(row) || row < 1) return p;
     const PanelFacts f = FactsOf(table, row);

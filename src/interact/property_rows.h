@@ -73,7 +73,7 @@ struct ValueRange {
     float Clamp(float v) const;
 };
 
-struct ValueSpec {
+struct ValueField {
     FieldRef Field;
     int Slot = -1;            // the parent slot that binds the row; -1 = it cannot be bound
     int Decimals = 4;         // 0 shows an integer
@@ -87,53 +87,53 @@ struct ValueSpec {
 // visibility in the current layer, or the sector code of an arc.
 enum class CheckTarget { Flag, Layer, Sector };
 
-struct CheckSpec {
+struct CheckField {
     CheckTarget Target = CheckTarget::Flag;
     bool TmyObject::*Flag = nullptr;
     bool Negated = false;
 };
 
 // The two radio buttons: the flag they set and their captions' keys.
-struct RadioSpec {
+struct RadioField {
     bool TmyObject::*Flag = nullptr;
     std::string First, Second;
 };
 
 // A combo box: the field its index is stored in and the caption keys of its items.
-struct ComboSpec {
+struct ComboField {
     FieldRef Field;
     std::vector<std::string> Items;  // keys of the panel caption table, or literal texts
     bool Literal = false;
 };
 
-struct RowSpec {
+struct RowLayout {
     bool Visible = false;
     bool Enabled = true;
     std::string Caption;  // a key of the panel caption table
-    std::optional<ValueSpec> Value;
-    std::optional<CheckSpec> Check;
+    std::optional<ValueField> Value;
+    std::optional<CheckField> Check;
     std::string Text;  // a row that shows a text rather than a value (an offset's name)
 };
 
-struct PanelSpec {
+struct PanelLayout {
     int Row = 0;
-    std::array<RowSpec, kPanelRowCount> Rows;
+    std::array<RowLayout, kPanelRowCount> Rows;
     std::string HeaderKey;  // a panel caption replacing the kind name, or empty
-    RadioSpec Radios;
-    ComboSpec Shape;
-    ComboSpec Accuracy;
+    RadioField Radios;
+    ComboField Shape;
+    ComboField Accuracy;
     bool Picture = false, Cutters = false;  // butTex and butCutter shown
 
-    RowSpec& operator[](PanelRow r) { return Rows[size_t(RowIndex(r))]; }
-    const RowSpec& operator[](PanelRow r) const { return Rows[size_t(RowIndex(r))]; }
+    RowLayout& operator[](PanelRow r) { return Rows[size_t(RowIndex(r))]; }
+    const RowLayout& operator[](PanelRow r) const { return Rows[size_t(RowIndex(r))]; }
 };
 
 // The panel's rows for the object at `row` (an object row or a reserved row from 1).
-PanelSpec SpecOf(const ObjectTable& table, int row);
+PanelLayout PanelLayoutOf(const ObjectTable& table, int row);
 
 // The row a value row is bound to: its slot's parent when that names an alive earlier
 // row, else 0 (a dead row or one past LastRow shows as unbound).
-int BoundRow(const ObjectTable& table, int row, const ValueSpec& spec);
+int BoundRow(const ObjectTable& table, int row, const ValueField& field);
 
 // The panel's height in pixels for `visible` rows.
 constexpr int PanelHeight(int visible) { return (visible - 1) * 15 + 74; }

@@ -63,7 +63,7 @@ void AfterCheck(const PanelFacts& f, TmyObject& o, PanelRow row, bool on) {
     if (row == R::Trace && !parameter && on && o.TraceLen == 0) o.TraceLen = kDefaultTraceLength;
 }
 
-void StoreCheck(const ObjectTable& table, TmyObject& o, const CheckSpec& check, bool on) {
+void StoreCheck(const ObjectTable& table, TmyObject& o, const CheckField& check, bool on) {
     switch (check.Target) {
         case CheckTarget::Layer:
             o.ObjShow[size_t(std::clamp(table.CurrentLayer, 0, kLayerCount - 1))] = on;
@@ -108,8 +108,8 @@ bool Edit(InteractContext& ctx, Change change) {
 
 bool SetCheck(InteractContext& ctx, PanelRow row, bool checked) {
     return Edit(ctx, [&](int r, TmyObject& o) {
-        const PanelSpec spec = SpecOf(ctx.Table, r);
-        const RowSpec& box = spec[row];
+        const PanelLayout layout = PanelLayoutOf(ctx.Table, r);
+        const RowLayout& box = layout[row];
         if (!box.Visible || !box.Enabled || !box.Check) return false;
         StoreCheck(ctx.Table, o, *box.Check, checked);
         AfterCheck(FactsOf(ctx.Table, r), o, row, checked);
@@ -119,25 +119,25 @@ bool SetCheck(InteractContext& ctx, PanelRow row, bool checked) {
 
 bool SetRadio(InteractContext& ctx, int index) {
     return Edit(ctx, [&](int r, TmyObject& o) {
-        const PanelSpec spec = SpecOf(ctx.Table, r);
-        if (!spec[R::Radios].Visible || spec.Radios.Flag == nullptr || index < 0 || index > 1) {
+        const PanelLayout layout = PanelLayoutOf(ctx.Table, r);
+        if (!layout[R::Radios].Visible || layout.Radios.Flag == nullptr || index < 0 || index > 1) {
             return false;
         }
         const bool on = index == 1;
-        if (o.*spec.Radios.Flag == on) return false;
-        o.*spec.Radios.Flag = on;
-        ConvertRadio(FactsOf(ctx.Table, r), o, spec.Radios.Flag, on);
+        if (o.*layout.Radios.Flag == on) return false;
+        o.*layout.Radios.Flag = on;
+        ConvertRadio(FactsOf(ctx.Table, r), o, layout.Radios.Flag, on);
         return true;
     });
 }
 
 bool SetShape(InteractContext& ctx, int index) {
     return Edit(ctx, [&](int r, TmyObject& o) {
-        const PanelSpec spec = SpecOf(ctx.Table, r);
-        if (!spec[R::Shape].Visible || index < 0 || index >= int(spec.Shape.Items.size())) {
+        const PanelLayout layout = PanelLayoutOf(ctx.Table, r);
+        if (!layout[R::Shape].Visible || index < 0 || index >= int(layout.Shape.Items.size())) {
             return false;
         }
-        WriteField(o, spec.Shape.Field, float(index));
+        WriteField(o, layout.Shape.Field, float(index));
         // A point's shape becomes the style of new points.
         if (o.Kind == Kind::Point) ctx.Table[kSceneRow].RuleX.tag = float(index);
         return true;
@@ -146,7 +146,7 @@ bool SetShape(InteractContext& ctx, int index) {
 
 bool SetFill(InteractContext& ctx, int index) {
     return Edit(ctx, [&](int r, TmyObject& o) {
-        if (!SpecOf(ctx.Table, r)[R::Fill].Visible || index < 0 || index >= kFillItems) {
+        if (!PanelLayoutOf(ctx.Table, r)[R::Fill].Visible || index < 0 || index >= kFillItems) {
             return false;
         }
         if (o.Kind == Kind::Point) {
@@ -163,7 +163,8 @@ bool SetFill(InteractContext& ctx, int index) {
 
 bool SetAccuracy(InteractContext& ctx, int index) {
     return Edit(ctx, [&](int r, TmyObject& o) {
-        if (!SpecOf(ctx.Table, r)[R::Accuracy].Visible || index < 0 || index > 9) return false;
+        if (!PanelLayoutOf(ctx.Table, r)[R::Accuracy].Visible || index < 0 || index > 9)
+            return false;
         o.Style = index;
         return true;
     });
@@ -171,7 +172,7 @@ bool SetAccuracy(InteractContext& ctx, int index) {
 
 bool ToggleArrow(InteractContext& ctx, bool left) {
     return Edit(ctx, [&](int r, TmyObject& o) {
-        if (!SpecOf(ctx.Table, r)[R::Arrows].Visible) return false;
+        if (!PanelLayoutOf(ctx.Table, r)[R::Arrows].Visible) return false;
         const long a = std::clamp(std::lround(o.Shape3), 0L, 3L);
         const long next = left ? (a < 2 ? 1 - a : 5 - a) : (a == 0 || a == 2 ? 2 - a : 4 - a);
         o.Shape3 = float(next);

@@ -15,9 +15,10 @@ namespace {
 
 using R = PanelRow;
 
-std::string Header(const ObjectTable& table, int row, const PanelSpec& spec, Language language) {
+std::string Header(const ObjectTable& table, int row, const PanelLayout& layout,
+                   Language language) {
     const TmyObject& o = table[row];
-    if (!spec.HeaderKey.empty()) return PanelCaption(language, spec.HeaderKey);
+    if (!layout.HeaderKey.empty()) return PanelCaption(language, layout.HeaderKey);
     const auto isCircle = [&](int slot) {
         const int p = o.Parents[size_t(slot)];
         return p >= 1 && p <= table.LastRow && table[p].Kind == Kind::Circle;
@@ -37,7 +38,7 @@ std::string Text(Language language, const std::string& key) {
     return text.empty() ? key : text;
 }
 
-bool CheckState(const ObjectTable& table, int row, const CheckSpec& check) {
+bool CheckState(const ObjectTable& table, int row, const CheckField& check) {
     const TmyObject& o = table[row];
     switch (check.Target) {
         case CheckTarget::Layer:
@@ -49,18 +50,18 @@ bool CheckState(const ObjectTable& table, int row, const CheckSpec& check) {
     }
 }
 
-RowView RowOf(const ObjectTable& table, int row, const RowSpec& spec, Language language) {
+RowView RowOf(const ObjectTable& table, int row, const RowLayout& look, Language language) {
     RowView view;
-    view.Visible = spec.Visible;
-    view.Enabled = spec.Enabled;
-    view.Caption = spec.Caption.empty() ? std::string() : Text(language, spec.Caption);
-    if (spec.Check) view.Checked = CheckState(table, row, *spec.Check);
-    if (spec.Value && spec.Text.empty()) {
-        view.Value = ValueText(table, row, *spec.Value);
-        view.Bound = BoundRow(table, row, *spec.Value);
-        view.Draggable = spec.Value->Editable && spec.Value->Step > 0 && view.Bound == 0;
+    view.Visible = look.Visible;
+    view.Enabled = look.Enabled;
+    view.Caption = look.Caption.empty() ? std::string() : Text(language, look.Caption);
+    if (look.Check) view.Checked = CheckState(table, row, *look.Check);
+    if (look.Value && look.Text.empty()) {
+        view.Value = ValueText(table, row, *look.Value);
+        view.Bound = BoundRow(table, row, *look.Value);
+        view.Draggable = look.Value->Editable && look.Value->Step > 0 && view.Bound == 0;
     } else {
-        view.Value = spec.Text;
+        view.Value = look.Text;
     }
     return view;
 }
@@ -103,27 +104,28 @@ std::string ColourNames(const ObjectTable& table, int row) {
     return names;
 }
 
-void FillCombos(const ObjectTable& table, int row, const PanelSpec& spec, Language language,
+void FillCombos(const ObjectTable& table, int row, const PanelLayout& layout, Language language,
                 PanelView& view) {
     const TmyObject& o = table[row];
-    for (const std::string& item : spec.Shape.Items) {
-        view.ShapeItems.push_back(spec.Shape.Literal ? item : Text(language, item));
+    for (const std::string& item : layout.Shape.Items) {
+        view.ShapeItems.push_back(layout.Shape.Literal ? item : Text(language, item));
     }
-    if (spec.Shape.Field.Set()) view.ShapeIndex = int(std::lround(ReadField(o, spec.Shape.Field)));
+    if (layout.Shape.Field.Set())
+        view.ShapeIndex = int(std::lround(ReadField(o, layout.Shape.Field)));
     view.FillIndex =
         o.Kind == Kind::Point ? int(std::lround(o.Shape3)) : FillIndexOf(o.Kind, o.Style);
     view.AccuracyIndex = std::clamp(o.Style, 0, 9);
-    if (spec.Radios.Flag != nullptr) {
-        view.Radios = {Text(language, spec.Radios.First), Text(language, spec.Radios.Second)};
-        view.RadioChecked = o.*spec.Radios.Flag ? 1 : 0;
+    if (layout.Radios.Flag != nullptr) {
+        view.Radios = {Text(language, layout.Radios.First), Text(language, layout.Radios.Second)};
+        view.RadioChecked = o.*layout.Radios.Flag ? 1 : 0;
     }
 }
 
 }  // namespace
 
-std::string ValueText(const ObjectTable& table, int row, const ValueSpec& spec) {
-    if (const int bound = BoundRow(table, row, spec)) return DisplayName(table[bound]);
-    return FloatText(ReadField(table[row], spec.Field), spec.Decimals);
+std::string ValueText(const ObjectTable& table, int row, const ValueField& field) {
+    if (const int bound = BoundRow(table, row, field)) return DisplayName(table[bound]);
+    return FloatText(ReadField(table[row], field.Field), field.Decimals);
 }
 
 int FillIndexOf(int kind, int style) {
@@ -143,17 +145,17 @@ PanelView ViewOf(const ObjectTable& table, int row, Language language) {
     PanelView view;
     view.Row = row;
     if (row < 1 || !table.IsRow(row)) return view;
-    const PanelSpec spec = SpecOf(table, row);
+    const PanelLayout layout = PanelLayoutOf(table, row);
     const TmyObject& o = table[row];
-    view.Header = Header(table, row, spec, language);
+    view.Header = Header(table, row, layout, language);
     int visible = 0;
     for (int i = 0; i < kPanelRowCount; ++i) {
-        view.Rows[size_t(i)] = RowOf(table, row, spec.Rows[size_t(i)], language);
+        view.Rows[size_t(i)] = RowOf(table, row, layout.Rows[size_t(i)], language);
         visible += view.Rows[size_t(i)].Visible ? 1 : 0;
     }
     view.Rows[size_t(RowIndex(R::Name))].Value = o.Tag;
     view.Height = PanelHeight(visible);
-    FillCombos(table, row, spec, language, view);
+    FillCombos(table, row, layout, language, view);
     view.Colour = o.Color;
     view.Colour2 = o.ColorB;
     view.SecondColour = In(o.Kind, {3, 4, 6, 7, 9}) && row >= 11 && o.Parents[6] < 10;
@@ -167,8 +169,8 @@ PanelView ViewOf(const ObjectTable& table, int row, Language language) {
     view.Parents = DistinctParents(table, row);
     view.HasChildren = !UsersOf(table, row).empty();
     view.Cutters = CuttersOf(table, row);
-    view.Picture = spec.Picture;
-    view.CutterButton = spec.Cutters;
+    view.Picture = layout.Picture;
+    view.CutterButton = layout.Cutters;
     return view;
 }
 

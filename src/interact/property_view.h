@@ -54,7 +54,7 @@ struct PanelView {
 PanelView ViewOf(const ObjectTable& table, int row, Language language);
 
 // The text of a value row as the panel shows it.
-std::string ValueText(const ObjectTable& table, int row, const ValueSpec& spec);
+std::string ValueText(const ObjectTable& table, int row, const ValueField& field);
 
 // The fill entry showing `style`, and the style an entry stores over `style`.
 int FillIndexOf(int kind, int style);
