@@ -8,6 +8,7 @@
 #include "computed/iteration.h"
 #include "computed/loci.h"
 #include "computed/surfaces.h"
+#include "computed/three_view.h"
 #include "computed/value_objects.h"
 #include "geometry/circles.h"
 #include "geometry/conics.h"
@@ -43,6 +44,7 @@ KindRoutines Build() {
     r.ByKind[Kind::Conic] = ComputeConic;
     r.ByKind[Kind::IntersectionCurve] = ComputeIntersectionCurve;
     r.ByKind[Kind::Path] = ComputePath;
+    r.ThreeView = ComputeThreeView;
     r.ByKind[Kind::Marker] = ComputeMarker;
     r.Faces[Kind::Solid] = SolidFaces;
 

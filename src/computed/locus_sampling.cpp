@@ -35,7 +35,7 @@ void RecomputeChain(ComputeContext& context, int driver, int traced) {
     ObjectTable& table = context.Table;
     for (int i = driver; i <= traced; ++i) {
         const TmyObject& o = table[i];
-        if (!o.Alive() || SamplesItself(o) || o.Kind == Kind::Iteration) continue;
+        if (!o.Alive() || SamplesItself(o) || DrawsOtherRows(o)) continue;
         UpdateBaseRow(table, i);
         if (const KindRoutine routine = RoutineFor(context, i)) routine(context, i, false);
     }

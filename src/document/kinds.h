@@ -40,11 +40,13 @@ inline constexpr int32_t VectorTransform = 12;
 inline constexpr int32_t Generated = 13;  // a solid's or polygon's vertex or edge
 inline constexpr int32_t CustomTransform = 14;
 inline constexpr int32_t Inversion = 15;
+// The name table holds 19 subtypes, so the copy a three-view drawing projects is 18.
 inline constexpr int32_t ThreeViewCopy = 18;
 
-// Projection to vector transform: the images that map their base row point by point.
+// Projection to vector transform, and the three-view copies (a projection by their own
+// ratio): the images that map their base row point by point.
 constexpr bool IsAffineImage(int32_t subKind) {
-    return subKind >= Projection && subKind <= VectorTransform;
+    return (subKind >= Projection && subKind <= VectorTransform) || subKind == ThreeViewCopy;
 }
 }  // namespace SubKind
 

@@ -286,11 +286,12 @@ const CircleConstruction* ConstructionOf(int subKind) {
         {kImageSlots.Required, kImageSlots.Optional | Slots({6, 12}),
          kImageSlots.Propagates | Slots({6})},
         BuildCircleImage};
-    // Custom-transform images are computed by their chain; other subtypes are no construction.
+    // Custom-transform images are computed by their chain; three-view copies (18) are images;
+    // other subtypes are no construction.
     static const CircleConstruction* const kBySubKind[kSubKindCount + 1] = {
         nullptr, &kPointNormal, &kThreePoint, &kPointNormalArc, &kThreePointArc, nullptr, nullptr,
         &kImage, &kImage,       &kImage,      &kImage,          &kImage,         &kImage, nullptr,
-        nullptr, &kInversion,   nullptr,      nullptr,          nullptr,         nullptr};
+        nullptr, &kInversion,   nullptr,      nullptr,          &kImage,         nullptr};
     return subKind >= 0 && subKind <= kSubKindCount ? kBySubKind[subKind] : nullptr;
 }
 

@@ -47,14 +47,18 @@ class RecomputeListener {
     virtual void RowRecomputed(int row, bool listsOnly) = 0;
 };
 
-// Hears what an iteration draws: each row of a drawn generation while it stands where that
-// generation put it. The renderer emits those rows into the iteration's own list.
+// Hears what an iteration or a three-view drawing draws: each row of a drawn generation
+// (or projected copy) while it stands where that generation put it. The renderer emits
+// those rows into the owner's own list.
 class GenerationSink {
   public:
     virtual ~GenerationSink() = default;
-    virtual void BeginGenerations(int iteration) = 0;
-    virtual void DrawGenerationRow(int iteration, int row) = 0;
-    virtual void EndGenerations(int iteration) = 0;
+    virtual void BeginGenerations(int owner) = 0;
+    virtual void DrawGenerationRow(int owner, int row) = 0;
+    // A three-view drawing's line from a point to its projection, in the colour of the row
+    // being drawn and the stipple of `style`.
+    virtual void DrawProjectionLine(int owner, const TPos& from, const TPos& to, int32_t style) = 0;
+    virtual void EndGenerations(int owner) = 0;
 };
 
 // The generator behind random iterations, reseeded from each iteration's stored seed so

@@ -105,7 +105,8 @@ bool BuildCircleImage(ComputeContext& context, int row) {
     const auto centre = TransformPoint(table, row, source.Pos);
     if (!centre || polyline.empty()) return false;
     TmyObject& o = table[row];
-    if (o.SubKind == SubKind::Projection && HasPlane(table[o.Parents[1]])) {
+    const bool projection = o.SubKind == SubKind::Projection || o.SubKind == SubKind::ThreeViewCopy;
+    if (projection && HasPlane(table[o.Parents[1]])) {
         o.PlaneEq = Direction(table[o.Parents[1]].PlaneEq);
         o.Size = source.Size;
     } else {

@@ -250,6 +250,7 @@ using PointMap = std::optional<TPos> (*)(Defining&, const TPos&);
 PointMap MapFor(int subKind) {
     switch (subKind) {
         case SubKind::Projection:
+        case SubKind::ThreeViewCopy:  // its slots name only the source and the plane
             return Project;
         case SubKind::Symmetry:
             return Reflect;

@@ -543,11 +543,11 @@ const PointConstruction* ConstructionOf(int subKind) {
         BuildPointImage};
     static const PointConstruction kCustom{{Slots({0, 1, 2}), kCommon, Slots({0, 1, 2, 6})},
                                            BuildCustomImage};
-    // Subtypes that are no construction have none.
+    // Three-view copies (18) are images; subtypes that are no construction have none.
     static const PointConstruction* const kBySubKind[kSubKindCount + 1] = {
         nullptr,  &kFree,  &kBound, &kClosest, &kIntersection, &kMidpoint, nullptr,
         &kImage,  &kImage, &kImage, &kImage,   &kImage,        &kImage,    &kVertex,
-        &kCustom, &kImage, nullptr, nullptr,   nullptr,        nullptr};
+        &kCustom, &kImage, nullptr, nullptr,   &kImage,        nullptr};
     return subKind >= 0 && subKind <= kSubKindCount ? kBySubKind[subKind] : nullptr;
 }
 

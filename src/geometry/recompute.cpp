@@ -116,13 +116,17 @@ void RecomputeRange(ComputeContext& context, int first, int last, bool listsOnly
     for (int row = kFirstObjectRow; row <= last; ++row) table[row].Dirty = false;
 }
 
+bool DrawsOtherRows(const TmyObject& o) {
+    return o.Kind == Kind::Iteration ||
+           (o.Kind == Kind::Path && o.SubKind == PathSub::ThreeViewDrawing);
+}
+
 void RunRoutines(ComputeContext& context, int first, int last) {
     ObjectTable& table = context.Table;
     first = std::max(first, kFirstObjectRow);
     last = std::min(last, table.Capacity() - 1);
     for (int row = first; row <= last; ++row) {
-        // An iteration inside the run would multiply the work; its picture is not needed here.
-        if (!table[row].Alive() || table[row].Kind == Kind::Iteration) continue;
+        if (!table[row].Alive() || DrawsOtherRows(table[row])) continue;
         UpdateBaseRow(table, row);
         if (const KindRoutine routine = RoutineFor(context, row)) routine(context, row, false);
     }

@@ -15,9 +15,13 @@ void RecomputeRange(ComputeContext& context, int first, int last, bool listsOnly
 // or redo, a scene option changed.
 void RecomputePage(ComputeContext& context);
 
+// Iterations and three-view drawings draw other rows into their own list: passes that
+// move rows for a while skip them, as no other row uses their picture.
+bool DrawsOtherRows(const TmyObject& o);
+
 // Runs the routine of every alive row from `first` to `last` in order, marking nothing and
-// telling no listener: for chains and iterations that move rows for a while. Iterations
-// in the run are skipped.
+// telling no listener: for chains and iterations that move rows for a while. Rows that
+// draw other rows are skipped.
 void RunRoutines(ComputeContext& context, int first, int last);
 
 // The compute routine of the row's kind and subtype; null when it computes nothing.

@@ -55,6 +55,10 @@ constexpr Initials kInitials[] = {
     {Kind::Surface, 0, Variant::Any, false, kSurfaceStyle, 0, 0, 0, 0, kNone},
     // A square stroke of radius 0.2; strokes 0.15 apart.
     {Kind::Marker, MarkerSub::Line, Variant::Any, false, 4, 0, 0.15f, 0.2f, 0, kNone},
+    // Arcs from radius 0.5, 0.15 apart.
+    {Kind::Marker, MarkerSub::Angle, Variant::Any, false, 0, 0, 0.15f, 0.5f, 0, kNone},
+    // All three views, dashed projection lines.
+    {Kind::Path, PathSub::ThreeViewDrawing, Variant::Any, false, 1, 0, 0, 0, 0, kNone},
     // The drawn length of parabolas and hyperbolas.
     {Kind::Conic, 0, Variant::Any, false, 0, 10, 0, 0, 0, kNone},
 };
@@ -112,7 +116,7 @@ void ApplyTextInitials(TmyObject& o) {
     o.Size = 1;
 }
 
-// One stroke, in the middle of the marked line or curve.
+// One stroke (or arc), in the middle of the marked line or curve.
 void ApplyMarkerInitials(TmyObject& o) {
     o.TraceLen = 1;
     o.TagPos[2] = 0.5f;
@@ -134,7 +138,7 @@ void ApplyToolInitials(TmyObject& o, const DecodedTool& decoded) {
     if (decoded.Style != 0) o.Style = decoded.Style;
     if (decoded.Kind == Kind::Solid) ApplySolidMeasures(o);
     if (decoded.Kind == Kind::Text && decoded.SubKind == TextSub::Text) ApplyTextInitials(o);
-    if (decoded.Kind == Kind::Marker && decoded.SubKind == MarkerSub::Line) ApplyMarkerInitials(o);
+    if (decoded.Kind == Kind::Marker) ApplyMarkerInitials(o);
     o.Return = o.Return || decoded.Return;
 }
 

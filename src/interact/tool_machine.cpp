@@ -91,7 +91,8 @@ const StepRule* ToolMachine::Step() const {
 
 int ToolMachine::NextSlot() const {
     const ToolRule* rule = Rule();
-    return rule && rule->FixedSlot >= 0 ? rule->FixedSlot : state_.clickCount;
+    if (rule == nullptr) return state_.clickCount;
+    return rule->FixedSlot >= 0 ? rule->FixedSlot : rule->FirstSlot + state_.clickCount;
 }
 
 void ToolMachine::SetSlot(int slot, int row) {

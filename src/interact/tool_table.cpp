@@ -373,16 +373,29 @@ std::vector<ToolRule> LocusAndSurfaceRows() {
     };
 }
 
-// Paths chain up to 32 members and end at the right button; a marker marks one line or
-// curve; conics take three points, or for a parabola a directrix line and its focus.
+// A three-view drawing never projects another three-view drawing.
+bool NotThreeViewDrawing(const TmyObject& o) {
+    return !(o.Kind == Kind::Path && o.SubKind == PathSub::ThreeViewDrawing);
+}
+
+ToolRule MemberTool(int subKind, KindMask members, int minPicks) {
+    const StepRule pick = Filtered(Pick(members, Then::Member, Say("path")), NotThreeViewDrawing);
+    ToolRule rule = Tool(Kind::Path, subKind, {pick, pick});
+    rule.Right = RightButton::FinishMembers;
+    rule.MinFinishPicks = minPicks;
+    rule.MaxPicks = 32;
+    return rule;
+}
+
+// Paths chain up to 32 members and a three-view drawing projects as many objects, both
+// ending at the right button; a line marker marks one line or curve, an angle marker the
+// angle between two lines or planes (its sides in slots 1 and 2); conics take three points,
+// or for a parabola a directrix line and its focus.
 std::vector<ToolRule> CurveRows() {
     constexpr KindMask kMembers = kPoints | kCurves;
-    ToolRule path = Tool(
-        Kind::Path, PathSub::Path,
-        {Pick(kMembers, Then::Member, Say("path")), Pick(kMembers, Then::Member, Say("path"))});
-    path.Right = RightButton::FinishMembers;
-    path.MinFinishPicks = 2;
-    path.MaxPicks = 32;
+    const ToolRule path = MemberTool(PathSub::Path, kMembers, 2);
+    const ToolRule threeView =
+        MemberTool(PathSub::ThreeViewDrawing, kMembers | kSolids | kSurfaces, 1);
     auto byFoci = [](int subKind) {
         return Tool(Kind::Conic, subKind,
                     {Pick(kPoints, Then::Continue, Say("foci.1")),
@@ -392,9 +405,16 @@ std::vector<ToolRule> CurveRows() {
     ToolRule marker =
         Tool(Kind::Marker, MarkerSub::Line, {Pick(kCurves, Then::Done, Say("marker"))});
     marker.FixedSlot = 1;
+    constexpr KindMask kSides = kLines | kPlanes;
+    ToolRule angleMarker = Tool(
+        Kind::Marker, MarkerSub::Angle,
+        {Pick(kSides, Then::Continue, Say("marker")), Pick(kSides, Then::Done, Say("marker"))});
+    angleMarker.FirstSlot = 1;
     return {
         path,
+        threeView,
         marker,
+        angleMarker,
         Tool(Kind::Conic, ConicSub::Parabola,
              {Pick(kPoints | kLines, Then::Continue, Say("parabola.1")),
               Pick(kPoints, Then::ContinueIfBothPoints,

@@ -87,6 +87,7 @@ struct ToolRule {
     Variant Which = Variant::Any;
     std::vector<StepRule> Steps;  // the last rule repeats for tools that pick vertices
     int FixedSlot = -1;           // every pick goes to this slot instead of slot clickCount
+    int FirstSlot = 0;            // otherwise pick k goes to slot FirstSlot + k
     bool MakesItself = false;     // an empty click turns the object itself into a free point
     bool BindsOnLines = false;    // new points bind to lines, circles, planes at any step
     bool ShowsHint = true;

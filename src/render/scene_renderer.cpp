@@ -4,6 +4,7 @@
 #include "document/pages.h"
 #include "document/scene_switches.h"
 #include "render/color_by_value.h"
+#include "render/draw_style.h"
 #include "render/gl_setup.h"
 #include "render/kind_drawing.h"
 #include "render/list_context.h"
@@ -53,6 +54,8 @@ void SceneRenderer::CompileRow(int row) {
     gl_.EnsureRows(table_.Capacity());
     TmyObject& o = table_[row];
     if (o.DelTag != 0 || o.Kind < 1 || o.Kind > kKindCount) return;
+    // A three-view drawing compiles its main list while it computes.
+    if (o.Kind == Kind::Path && o.SubKind == PathSub::ThreeViewDrawing) return;
     const auto compile = DrawingFor(o.Kind).CompileLists;
     if (compile == nullptr) return;
     ApplyColorByValue(table_, row);
@@ -76,6 +79,18 @@ void SceneRenderer::DrawGenerationRow(int, int row) {
     if (emit == nullptr) return;
     const ListContext c{table_, gl_, view_, frame_.constructing};
     emit(c, row);
+}
+
+void SceneRenderer::DrawProjectionLine(int owner, const TPos& from, const TPos& to, int32_t style) {
+    glDisable(GL_LIGHTING);
+    SetColor(Opaque(table_[owner].Color));
+    glLineWidth(1);
+    ApplyLineStipple(style % 10);
+    glBegin(GL_LINES);
+    glVertex3f(from.x, from.y, from.z);
+    glVertex3f(to.x, to.y, to.z);
+    glEnd();
+    glDisable(GL_LINE_STIPPLE);
 }
 
 void SceneRenderer::EndGenerations(int) { glEndList(); }

@@ -58,10 +58,12 @@ class SceneRenderer : public RecomputeListener, public GenerationSink {
     void CompileRow(int row);
     void CompileObjectRows();
     void RowRecomputed(int row, bool listsOnly) override;
-    // An iteration's generations go into its main list, drawn by each row's emitter.
-    void BeginGenerations(int iteration) override;
-    void DrawGenerationRow(int iteration, int row) override;
-    void EndGenerations(int iteration) override;
+    // An iteration's generations and a three-view drawing's copies go into the owner's
+    // main list, drawn by each row's emitter.
+    void BeginGenerations(int owner) override;
+    void DrawGenerationRow(int owner, int row) override;
+    void DrawProjectionLine(int owner, const TPos& from, const TPos& to, int32_t style) override;
+    void EndGenerations(int owner) override;
 
     void Resize(int width, int height);
     // Reloads projection and viewport.

@@ -19,6 +19,7 @@ class CountingSink : public GenerationSink {
   public:
     void BeginGenerations(int) override { ++Begun; }
     void DrawGenerationRow(int, int row) override { Drawn.push_back(row); }
+    void DrawProjectionLine(int, const TPos&, const TPos&, int32_t) override {}
     void EndGenerations(int) override { ++Ended; }
     int Begun = 0, Ended = 0;
     std::vector<int> Drawn;

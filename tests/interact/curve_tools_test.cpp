@@ -15,7 +15,8 @@ namespace {
 using testing::AddObject;
 using testing::Viewport;
 
-constexpr int kPath = 171, kMarker = 181, kParabola = 191, kEllipse = 192, kHyperbola = 193;
+constexpr int kPath = 171, kThreeView = 172, kMarker = 181, kAngleMarker = 182, kParabola = 191,
+              kEllipse = 192, kHyperbola = 193;
 
 // 11 (-3,0,0), 12 (3,0,0), 13 (0,4,0), 14 the line 11-12, 15 the plane 11-12-13,
 // 16 (1,3,0).
@@ -107,6 +108,45 @@ TEST(CurveTools, AMarkerMarksTheMiddleOfOnePick) {
     EXPECT_EQ(s.v.history.HistTop, 1);
 }
 
+TEST(CurveTools, AnAngleMarkerTakesItsTwoSidesInSlotsOneAndTwo) {
+    CurveScene s;
+    const int side = AddObject(s.v.table, Kind::Line, LineSub::TwoPoint, {11, 13});
+    RecomputeRange(s.v.compute, side, side);
+    const int marker = s.Build(kAngleMarker, {14, side});
+    const TmyObject& o = s.v.table[marker];
+    EXPECT_EQ(o.Kind, Kind::Marker);
+    EXPECT_EQ(o.SubKind, MarkerSub::Angle);
+    EXPECT_EQ(o.Parents[0], 0);
+    EXPECT_EQ(o.Parents[1], 14);
+    EXPECT_EQ(o.Parents[2], side);
+    EXPECT_FALSE(o.Undefined);
+    EXPECT_FALSE(s.v.table.RowCurves[size_t(marker)].empty());
+    EXPECT_EQ(s.v.history.HistTop, 1);
+}
+
+// A three-view drawing takes any number of objects and ends at the right button; neither
+// it nor a path takes a three-view drawing as a member.
+TEST(CurveTools, AThreeViewDrawingProjectsWhatWasPickedAndIsNoMember) {
+    CurveScene s;
+    const int drawing = s.Build(kThreeView, {11});
+    s.v.Click(0, 0, 14);
+    s.v.RightClick();
+    EXPECT_EQ(s.v.history.HistTop, 1);
+    const TmyObject& o = s.v.table[drawing];
+    EXPECT_EQ(o.Kind, Kind::Path);
+    EXPECT_EQ(o.SubKind, PathSub::ThreeViewDrawing);
+    EXPECT_EQ(o.Parents[0], 11);
+    EXPECT_EQ(o.Parents[1], 14);
+    EXPECT_EQ(o.Parents[2], 0);
+    EXPECT_EQ(o.Size, 0);  // all three views
+    for (const int tag : {kThreeView, kPath}) {
+        SCOPED_TRACE(tag);
+        const int next = s.Build(tag, {});
+        s.v.Click(0, 0, drawing);
+        EXPECT_NE(s.v.table[next].Parents[0], drawing);
+    }
+}
+
 TEST(CurveTools, HintsInThreeLanguages) {
     constexpr Language S = Language::Simplified, T = Language::Traditional, E = Language::English;
     struct Case {
@@ -142,6 +182,12 @@ TEST(CurveTools, HintsInThreeLanguages) {
     marker.SubKind = MarkerSub::Line;
     EXPECT_EQ(ToolPrompt(E, marker, 0, 0),
               " " + KindName(E, Kind::Marker, MarkerSub::Line) + ": Select Line...");
+    marker.SubKind = MarkerSub::Angle;
+    EXPECT_EQ(ToolPrompt(S, marker, 1, Kind::Line),
+              " " + KindName(S, Kind::Marker, MarkerSub::Angle) + ": 选择直线或平面...");
+    path.SubKind = PathSub::ThreeViewDrawing;
+    EXPECT_EQ(ToolPrompt(S, path, 0, 0), " " + KindName(S, Kind::Path, PathSub::ThreeViewDrawing) +
+                                             ": 选取路径构件(按右键结束选取...");
 }
 
 }  // namespace

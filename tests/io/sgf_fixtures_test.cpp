@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SgfRoundTrip,
                                            "old_245.sgf", "texts.sgf", "pictures.sgf",
                                            "parameter.sgf", "members.sgf", "solids.sgf",
                                            "text_lines.sgf", "picture_key.sgf", "calculations.sgf",
-                                           "functions.sgf", "curves.sgf"));
+                                           "functions.sgf", "curves.sgf", "three_view.sgf"));
 
 }  // namespace
 }  // namespace varn3d
