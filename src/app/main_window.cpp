@@ -35,6 +35,7 @@
 #include "app/command_wiring.h"
 #include "app/menu_layout.h"
 #include "app/parameter_sliders.h"
+#include "app/pen_buttons.h"
 #include "app/recovery_dialog.h"
 #include "app/scene_view.h"
 #include "app/tool_action_group.h"
@@ -114,6 +115,7 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     input_ = new ViewportInput(*this);
     transforms_ = new TransformMenu(*this, *input_);
     sliders_ = new ParameterSliders(*this, *input_);
+    new PenButtons(*this, *input_);
     connect(input_, &ViewportInput::Changed, this, &MainWindow::RefreshDocumentState);
     commands_ =
         new CommandWiring(*this, *input_, {options_.ReadOnly, QFileInfo::exists(kHelpFile)});

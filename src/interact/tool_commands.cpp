@@ -37,7 +37,7 @@ constexpr std::array kValuedCommands = {
     ValuedCommand{"menSize08", {113, 8}},  ValuedCommand{"menSize09", {113, 9}},
     ValuedCommand{"menSize13", {113, 13}}, ValuedCommand{"menSize14", {113, 14}},
     ValuedCommand{"menSize15", {113, 15}}, ValuedCommand{"menSize16", {113, 16}},
-    ValuedCommand{"menSize17", {113, 17}},
+    ValuedCommand{"menSize17", {113, 17}}, ValuedCommand{"butPen", {181, 0}},
 };
 
 constexpr std::string_view kPlainPrefix = "men";

@@ -371,10 +371,18 @@ std::vector<ToolRule> LocusAndSurfaceRows() {
     };
 }
 
+// The marker tool marks one line or curve; with it chosen, the pen draws on empty space.
+std::vector<ToolRule> MarkerRows() {
+    ToolRule marker =
+        Tool(Kind::Marker, MarkerSub::Line, {Pick(kCurves, Then::Done, Say("marker"))});
+    marker.FixedSlot = 1;
+    return {marker};
+}
+
 std::vector<ToolRule> AllRows() {
     std::vector<ToolRule> rows;
     for (auto part : {PointRows, LineRows, CircleRows, PlaneRows, SolidRows, TextRows,
-                      MeasurementRows, LocusAndSurfaceRows}) {
+                      MeasurementRows, LocusAndSurfaceRows, MarkerRows}) {
         for (ToolRule& rule : part()) rows.push_back(std::move(rule));
     }
     return rows;
