@@ -58,6 +58,8 @@ CommandWiring::CommandWiring(MainWindow& window, ViewportInput& input, RunnerOpt
       labels_(new LabelsPage(&window)),
       order_(new OrderPage(&window)),
       quick_(new QuickBar(window)) {
+    runner_.Strokes = &input.Pen();
+    input.PinDrawing().UseStyle(runner_.Pen);
     BuildBars();
     ConnectActions();
     connect(quick_, &QuickBar::Build, this,
@@ -131,6 +133,7 @@ QAction* CommandWiring::ActionOf(Command command, int value) const {
 
 void CommandWiring::Refresh() {
     input_.Context().Lang = window_.CurrentLanguage();  // texts in the language shown now
+    runner_.PenDown = input_.Controller().PenInUse();
     const CommandState state = runner_.State();
     for (const CommandEntry& e : CommandTable()) {
         if (QAction* action = window_.Action(std::string(e.Component))) {

@@ -37,6 +37,7 @@
 #include "app/menu_layout.h"
 #include "app/parameter_sliders.h"
 #include "app/property_page.h"
+#include "app/pen_buttons.h"
 #include "app/recovery_dialog.h"
 #include "app/scene_view.h"
 #include "app/tool_action_group.h"
@@ -116,6 +117,7 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     input_ = new ViewportInput(*this);
     transforms_ = new TransformMenu(*this, *input_);
     sliders_ = new ParameterSliders(*this, *input_);
+    new PenButtons(*this, *input_);
     connect(input_, &ViewportInput::Changed, this, &MainWindow::RefreshDocumentState);
     commands_ =
         new CommandWiring(*this, *input_, {options_.ReadOnly, QFileInfo::exists(kHelpFile)});

@@ -74,9 +74,11 @@ ViewportInput::ViewportInput(MainWindow& window)
                *this,
                window,
                *this},
+      pinLists_(view_),
       controller_(context_),
       toolButtons_(new ToolActionGroup(this)) {
     compute_.Generations = &view_.Renderer();
+    controller_.AttachPen(pen_);
     view_.installEventFilter(this);
     view_.setMouseTracking(true);
     spin_.setInterval(kSpinMs);
@@ -195,7 +197,10 @@ void ViewportInput::CancelTool() {
 }
 
 void ViewportInput::EndTool() {
-    InContext([&] { controller_.Tools().ChooseSelectionArrow(); });
+    InContext([&] {
+        controller_.Tools().ChooseSelectionArrow();
+        pen_.Clear();
+    });
 }
 
 void ViewportInput::RunCommand(const std::function<void(InteractContext&, Selection&)>& command) {
@@ -368,6 +373,7 @@ void ViewportInput::SyncFrame() {
     frame.boxY1 = press.StartY;
     frame.boxX2 = press.LastX;
     frame.boxY2 = press.LastY;
+    pinLists_.Show(pen_, frame.pen);
     toolButtons_->Follow(ActiveToolCommand(tool));
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/pen_lists.h"
 #include "interact/calculation_editor.h"
 #include "interact/function_editor.h"
 #include "interact/tool_commands.h"
@@ -37,9 +38,13 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     void RunInContext(const std::function<void()>& work);
     const InteractContext& Context() const { return context_; }
     ToolActionGroup& ToolButtons() { return *toolButtons_; }
+    // The free-hand layer of the marker tool and the lists its pins are drawn with.
+    PenLayer& Pen() { return pen_; }
+    PenLists& PinDrawing() { return pinLists_; }
     // Cancels the construction in progress; the tool stays chosen.
     void CancelTool();
-    // Ends any tool for good, as before the page's table is replaced.
+    // Ends any tool for good and forgets the free-hand strokes, as before the page's table
+    // is replaced.
     void EndTool();
     // Runs a menu command on the page and the selection with the scene's context current,
     // so the rows it recomputes get their lists; then the window follows.
@@ -97,6 +102,8 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     ProjectionCache cache_;
     ComputeContext compute_;
     InteractContext context_;
+    PenLists pinLists_;
+    PenLayer pen_{pinLists_};
     ViewportController controller_;
     ToolActionGroup* toolButtons_;
     QTimer spin_;

@@ -48,6 +48,7 @@ CommandState CommandRunner::State() const {
                                 .Constructing = tools_.State().constructing,
                                 .ShowAllLayers = showAll_,
                                 .PenDown = PenDown,
+                                .StrokesDrawn = Strokes != nullptr && Strokes->HasStrokes(),
                                 .CtrlHeld = CtrlHeld,
                                 .ReadOnly = options_.ReadOnly,
                                 .HelpExists = options_.HelpExists});
@@ -146,7 +147,20 @@ void CommandRunner::Finish() {
     host_.Changed();
 }
 
+// Strokes are no part of the history: undo takes them first while the marker tool is in
+// use, or when nothing else is left to undo.
+bool CommandRunner::TakeStroke() {
+    const ToolState& tool = tools_.State();
+    const bool marking = tool.constructing && tool.toolKind == Kind::Marker;
+    if (Strokes == nullptr || !Strokes->HasStrokes()) return false;
+    if (!marking && ctx_.History.HistTop > 0) return false;
+    Strokes->RemoveLast();
+    host_.Changed();
+    return true;
+}
+
 void CommandRunner::HistoryStep(bool undo) {
+    if (undo && TakeStroke()) return;
     tools_.CancelTool();
     const varn3d::HistoryStep step =
         undo ? UndoStep(ctx_.Table, ctx_.History) : RedoStep(ctx_.Table, ctx_.History);

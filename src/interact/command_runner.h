@@ -85,6 +85,7 @@ class CommandRunner {
     bool CtrlHeld = false;  // the join command merges rather than binds
     bool PenDown = false;
     PenStyle Pen;  // what the line-style and colour commands set while the pen is down
+    PenLayer* Strokes = nullptr;  // the free-hand layer, outside the history
 
     Selection& CurrentSelection() { return tools_.CurrentSelection(); }
     bool Constructing() const { return tools_.State().constructing; }
@@ -94,6 +95,7 @@ class CommandRunner {
   private:
     void Finish();  // recompute what changed, tell the window
     void HistoryStep(bool undo);
+    bool TakeStroke();
     void Delete();
     void SetShowAll(bool on);
     bool SetPenLine(int item);  // with the pen down: its width or line style

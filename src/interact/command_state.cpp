@@ -109,7 +109,8 @@ CommandState RefreshCommandState(const CommandInputs& in) {
         set(c, !in.ReadOnly);
     }
     set(C::Help, in.HelpExists);
-    set(C::Undo, CanUndo(in.History));  // a construction in progress is cancelled first
+    set(C::Undo,
+        CanUndo(in.History) || in.StrokesDrawn);  // a construction in progress is cancelled first
     set(C::Redo, CanRedo(in.History));
     set(C::Delete, n.N >= 1 && objects && !in.Constructing);
     set(C::SelectAll, t.LastRow >= kFirstObjectRow);

@@ -23,7 +23,8 @@ struct CommandInputs {
     bool Constructing = false;
     bool ShowAllLayers = false;
     bool PenDown = false;
-    bool CtrlHeld = false;  // the join command merges rather than binds
+    bool StrokesDrawn = false;  // free-hand strokes stand: undo takes them
+    bool CtrlHeld = false;      // the join command merges rather than binds
     bool ReadOnly = false;
     bool HelpExists = false;
 };

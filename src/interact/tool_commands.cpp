@@ -67,6 +67,7 @@ constexpr std::array kValuedCommands = {
     ValuedCommand{"menSize17", {113, 17}},
     ValuedCommand{"menFuncFace", {kFunctionSurfaceTag, 0}},
     ValuedCommand{"menFuncCurve", {kFunctionCurveTag, 0}},
+    ValuedCommand{"butPen", {181, 0}},
 };
 
 constexpr std::string_view kPlainPrefix = "men";

@@ -4,10 +4,18 @@
 #include <algorithm>
 #include <iterator>
 
+#include "camera/eye_point.h"
+
 namespace varn3d {
 namespace {
 
 constexpr int kOriginRow = 1;
+
+// The pin slot of a pick, 0 when the pick is no pin.
+int PinSlot(int picked) {
+    const int slot = picked - kFirstPinName;
+    return slot >= 1 && slot <= kPinSlots ? slot : 0;
+}
 
 bool DragsAll(const TmyObject& o) {
     return o.Kind == Kind::Point || o.Kind == Kind::Text || o.Kind == Kind::Calculation;
@@ -23,6 +31,50 @@ bool ViewportController::OnObject(int row) const {
     return row >= 1 && row <= ctx_.Table.LastRow && row <= kMaxObjectId;
 }
 
+bool ViewportController::PenInUse() const {
+    const ToolState& tool = tools_.State();
+    return pen_ != nullptr && tool.constructing && tool.toolKind == Kind::Marker;
+}
+
+void ViewportController::ChoosePen(PenShape shape, bool eraser) {
+    if (pen_ == nullptr) return;
+    pen_->ClosePin();
+    pen_->Highlight(0);
+    penShape_ = shape;
+    erasing_ = eraser;
+    ctx_.Host.Refresh(false);
+}
+
+bool ViewportController::PenPress(const PointerEvent& event) {
+    if (!PenInUse()) return false;
+    if (event.Button == MouseButton::Right) {
+        if (pen_->ClosePin() == 0) return false;
+        ctx_.Host.Refresh(true);
+        return true;
+    }
+    if (event.Button != MouseButton::Left || tools_.Accepts(event.PickedRow)) return false;
+    if (erasing_) {
+        const int slot = PinSlot(event.PickedRow);
+        if (slot > 0 && pen_->PinAt(slot).Highlight) pen_->Erase(slot);
+        ctx_.Host.Refresh(true);
+        return true;
+    }
+    press_.Drawing = true;
+    PenPoint(event);
+    return true;
+}
+
+void ViewportController::PenPoint(const PointerEvent& event) {
+    const ViewState& view = ctx_.View;
+    if (penShape_ == PenShape::Free) {
+        pen_->AddPoint(EyePointAt(view, event.X, event.Y), event.X, event.Y);
+    } else {
+        pen_->ShapeTo(penShape_, event.X, event.Y,
+                      [&](double x, double y) { return EyePointAt(view, x, y); });
+    }
+    ctx_.Host.Refresh(false);
+}
+
 void ViewportController::Press(const PointerEvent& event) {
     inside_ = true;
     press_ = PressState{};
@@ -32,6 +84,7 @@ void ViewportController::Press(const PointerEvent& event) {
     press_.Pressed = event.PickedRow;
     if (tools_.State().constructing) {
         press_.ToolAtPress = true;
+        if (PenPress(event)) return;
         if (event.Button == MouseButton::Left) tools_.LeftClick(event);
         if (event.Button == MouseButton::Right) tools_.FinishOrCancelTool();
         return;
@@ -104,6 +157,7 @@ void ViewportController::ViewMoved() {
 void ViewportController::Move(const PointerEvent& event) {
     inside_ = true;
     if (event.Button == MouseButton::None || press_.Button == MouseButton::None) {
+        if (PenInUse() && erasing_) pen_->Highlight(PinSlot(event.PickedRow));
         tools_.Hover(event);
         ctx_.Host.Refresh(false);
         return;
@@ -113,6 +167,7 @@ void ViewportController::Move(const PointerEvent& event) {
     spin_.Speed = delta;
     press_.LastX = event.X;
     press_.LastY = event.Y;
+    if (press_.Drawing) return PenPoint(event);
     // A rubber band only follows the mouse: the renderer draws it from the press.
     if (press_.BoxSelecting) {
         ctx_.Host.Refresh(false);
@@ -134,6 +189,9 @@ void ViewportController::Move(const PointerEvent& event) {
 void ViewportController::Release(const PointerEvent& event) {
     if (press_.Button == MouseButton::None) return;
     if (press_.BoxSelecting) AdoptBoxSelection(ctx_.Table, tools_.CurrentSelection());
+    if (press_.Drawing) pen_->EndStroke();
+    // A shape is done with its drag.
+    if (press_.Drawing && penShape_ != PenShape::Free) pen_->ClosePin();
     if (!press_.ToolAtPress && OnObject(press_.Pressed)) {
         EndObjectDrag(ctx_, press_.Drag, press_.Moved);
         const bool click = !press_.Moved && press_.Button == MouseButton::Left;

@@ -6,6 +6,7 @@
 #include "interact/drag.h"
 #include "interact/face_on.h"
 #include "interact/interact_context.h"
+#include "interact/pen_layer.h"
 #include "interact/pointer_event.h"
 #include "interact/tool_machine.h"
 #include "interact/view_input.h"
@@ -20,6 +21,7 @@ struct PressState {
     bool WasSelected = false;   // the pressed object was already selected
     bool Moved = false;         // dragMoved
     bool BoxSelecting = false;  // Shift on empty space: the rubber band
+    bool Drawing = false;       // the pen draws a stroke
     ObjectDrag Drag;
 };
 
@@ -49,12 +51,25 @@ class ViewportController {
     // One tick of the spin timer: the spin, else the face-on turn; false when neither runs.
     bool SpinTimerTick();
 
+    // The free-hand layer the marker tool draws into.
+    void AttachPen(PenLayer& pen) { pen_ = &pen; }
+    // The marker tool is in progress: empty space takes strokes.
+    bool PenInUse() const;
+    // A pen button: what the next drags make, or the eraser. Pending strokes close into a
+    // pin first.
+    void ChoosePen(PenShape shape, bool eraser);
+    PenShape CurrentPenShape() const { return penShape_; }
+    bool Erasing() const { return erasing_; }
+
     ToolMachine& Tools() { return tools_; }
     const PressState& CurrentPress() const { return press_; }
     const SpinState& Spin() const { return spin_; }
 
   private:
     bool OnObject(int row) const;
+    // A press the pen takes: drawing starts, or the right button closes the strokes.
+    bool PenPress(const PointerEvent& event);
+    void PenPoint(const PointerEvent& event);
     void PressSelecting(const PointerEvent& event);
     void PressRight(const PointerEvent& event);
     bool Pans(const PointerEvent& event) const;
@@ -68,6 +83,9 @@ class ViewportController {
     SpinState spin_;
     FaceOnTurn faceOn_;
     bool inside_ = false;
+    PenLayer* pen_ = nullptr;
+    PenShape penShape_ = PenShape::Free;
+    bool erasing_ = false;
 };
 
 }  // namespace varn3d

@@ -15,6 +15,7 @@
 #include "render/kind_drawing.h"
 #include "render/labels.h"
 #include "render/list_context.h"
+#include "render/pen_strokes.h"
 #include "render/scene_renderer.h"
 #include "render/text_overlay.h"
 #include "render/value_labels.h"
@@ -86,6 +87,7 @@ class FramePainter {
     void CoordinateGuide(int row);
     void OverlayPass();
     void BoxSelect();
+    void PenPass();
     void FlashPass();
     void Preview();
 
@@ -564,6 +566,23 @@ void FramePainter::BoxSelect() {
     }
 }
 
+// Eye space: the model-view is still the identity and the strokes lie just beyond the
+// near plane.
+void FramePainter::PenPass() {
+    const PenOverlay& pen = fs_.pen;
+    for (const PinDraw& pin : pen.Pins) {
+        Name(pin.Name);
+        Call(pin.Strokes);
+    }
+    Name(0);
+    if (Selecting()) return;
+    if (!pen.Stroke.Points.empty()) DrawPenStrokes(pen.Stroke, pen.Look);
+    WindowSpace window(view_);
+    for (const PinDraw& pin : pen.Pins) {
+        if (pin.Highlight) Call(pin.Outline);
+    }
+}
+
 void FramePainter::OverlayPass() {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
@@ -578,6 +597,7 @@ void FramePainter::OverlayPass() {
         glColor4f(1, 0.5f, 0.5f, 0.3f);
         Rect(GL_LINE_LOOP, fs_.boxX1, y1, fs_.boxX2, y2);
     }
+    PenPass();
     if (!Selecting()) {
         DrawTextObjects(t_, gl_, view_, layer_);
         WindowSpace window(view_);

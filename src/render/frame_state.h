@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "render/pen_strokes.h"
 
 namespace varn3d {
 
@@ -16,6 +19,19 @@ struct FlashState {
     bool Phase = false;  // alternates every frame: white or black
 };
 
+struct PinDraw {
+    GLuint Strokes = 0, Outline = 0;
+    int Name = 0;  // what picking reports for the pin
+    bool Highlight = false;
+};
+
+// The free-hand layer: its pins' lists and the stroke in progress.
+struct PenOverlay {
+    std::vector<PinDraw> Pins;
+    PenStrokes Stroke;
+    PenLook Look;
+};
+
 struct FrameState {
     bool constructing = false;
     bool candidateHovered = false;
@@ -26,6 +42,7 @@ struct FrameState {
     bool boxSelecting = false;
     int boxX1 = 0, boxY1 = 0, boxX2 = 0, boxY2 = 0;  // mouse coordinates
     FlashState flash;
+    PenOverlay pen;
 };
 
 // Frames per second over windows of a little more than a second.

@@ -81,5 +81,30 @@ TEST(PenLayer, ErasingAndClearingGiveTheListsBack) {
     EXPECT_EQ(pen.PinCount(), 0);
 }
 
+// Undo with the pen in use: the strokes of the one in progress go last first, then the
+// pins in the order they were closed.
+TEST(PenLayer, RemovingTakesTheLastStrokeThenTheLastPin) {
+    RecordingLists lists;
+    PenLayer pen(lists);
+    Scribble(pen, 2);
+    pen.ClosePin();
+    Scribble(pen, 2);
+    pen.ClosePin();
+    Scribble(pen, 3);
+    pen.EndStroke();
+    Scribble(pen, 4);
+    pen.EndStroke();
+    ASSERT_TRUE(pen.RemoveLast());
+    EXPECT_EQ(pen.Stroke().size(), 3u);
+    ASSERT_TRUE(pen.RemoveLast());
+    EXPECT_FALSE(pen.HasStroke());
+    lists.calls.clear();
+    ASSERT_TRUE(pen.RemoveLast());
+    ASSERT_TRUE(pen.RemoveLast());
+    EXPECT_EQ(lists.calls, (std::vector<std::string>{"delete 2", "delete 1"}));
+    EXPECT_FALSE(pen.HasStrokes());
+    EXPECT_FALSE(pen.RemoveLast());
+}
+
 }  // namespace
 }  // namespace varn3d
