@@ -54,7 +54,7 @@ class ViewportInput : public QObject, private ViewServices, private InteractHost
     // Turns the view to face a plane with this normal, or its back; the spin stops.
     void FaceOn(const TPos& normal, bool otherSide);
     // Opens the function dialog on the function object at `row`, or on a new one of `kind`.
-    void EditFunction(int kind, int row);
+    void EditFunction(int kind, int row) override;
 
   signals:
     // Objects were added or removed: the object list follows.

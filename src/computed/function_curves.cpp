@@ -36,7 +36,7 @@ void StoreSamples(ObjectTable& table, int row, const SampledGrid& grid) {
     verts.clear();
     join.clear();
     bool joined = false;
-    for (const TPos& p : grid.Points) {
+    for (const TPos& p : grid.Lines.front()) {
         if (p.w < 0) {
             joined = false;
             continue;

@@ -13,14 +13,6 @@ namespace {
 
 constexpr float kRowHue = 1, kColumnHue = 2;
 
-void StoreGrid(ObjectTable& table, int row, const SampledGrid& grid) {
-    TLocaType& rows = table.RowCurves[row];
-    rows.assign(size_t(grid.Nu) + 1, TPosType(size_t(grid.Nv) + 1));
-    for (int i = 0; i <= grid.Nu; ++i) {
-        for (int j = 0; j <= grid.Nv; ++j) rows[size_t(i)][size_t(j)] = grid.At(i, j);
-    }
-}
-
 // Width 1 colours grid row i by its place among the rows, Width 2 column j among the columns.
 void StoreHues(ObjectTable& table, int row, int nu, int nv) {
     const TmyObject& o = table[row];
@@ -61,19 +53,21 @@ void ComputeFunctionSurface(ComputeContext& context, int row, bool listsOnly) {
     const auto parameters = ResolveFunctionInputs(table, row);
     if (!form || !parameters) return MarkUndefined(table, row);
 
-    const SampledGrid grid = SampleGrid(o, *form, *parameters, true);
+    SampledGrid grid = SampleGrid(o, *form, *parameters, true, std::move(table.RowCurves[row]));
     if (grid.Constant) {
         table.RowCurves[row] = {TPosType{*grid.Constant}};
         table.RowCurveColors[row].clear();
         o.Pos = *grid.Constant;
         return;
     }
-    StoreGrid(table, row, grid);
+    table.RowCurves[row] = std::move(grid.Lines);
     StoreHues(table, row, grid.Nu, grid.Nv);
-    for (const TPos& p : grid.Points) {
-        if (p.w >= 0) {
-            o.Pos = p;
-            return;
+    for (const TPosType& line : table.RowCurves[row]) {
+        for (const TPos& p : line) {
+            if (p.w >= 0) {
+                o.Pos = p;
+                return;
+            }
         }
     }
     MarkUndefined(table, row);

@@ -17,44 +17,84 @@ bool FinitePoint(const TPos& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-// The values of one formula, u running fastest: value (i, j) at j·(Nu + 1) + i.
-struct FormulaSamples {
-    std::vector<long double> Values;
-    std::vector<uint8_t> Valid;
-    bool Constant = false;
-    long double AtOrigin = 0;
+// The grid's variable values and how a line runs through them: a surface's line i holds u_i
+// with v running, a curve's one line runs through u at the one v.
+struct GridAxes {
+    std::vector<long double> Us, Vs;
+    bool Surface = false;
+
+    size_t LineCount() const { return Surface ? Us.size() : 1; }
+    size_t LineLength() const { return Surface ? Vs.size() : Us.size(); }
+    long double U(size_t line, size_t k) const { return Us[Surface ? line : k]; }
+    long double V(size_t k) const { return Vs[Surface ? k : 0]; }
+    SampleRow Row(size_t line) const {
+        SampleRow row;
+        row.Count = LineLength();
+        if (Surface) {
+            row.Fixed[0] = Us[line];
+            row.Runs[1] = Vs;
+        } else {
+            row.Runs[0] = Us;
+            row.Fixed[1] = Vs[0];
+        }
+        return row;
+    }
 };
 
-// Large grids are sampled in two halves of rows on two threads, each with its own copy of
-// the formula; every value lands in its own place, so the result is that of one thread.
-FormulaSamples SampleFormula(const char* prefix, const std::string& text,
-                             const ParameterValues& parameters, const std::vector<long double>& us,
-                             const std::vector<long double>& vs) {
-    FormulaSamples s;
-    const size_t rowLength = us.size();
-    s.Values.resize(rowLength * vs.size());
-    s.Valid.resize(s.Values.size());
-    {
-        TExpress expr;
-        CompileFormula(expr, prefix, text, parameters);
-        s.Constant = expr.IsConstant();
-        s.AtOrigin = expr.Evaluate(0, 0, 0);
+// One thread's formulas and the values of one line of each.
+class LineSampler {
+  public:
+    LineSampler(const FunctionForm& form, const TmyObject& o, const ParameterValues& parameters,
+                size_t length)
+        : form_(form), count_(form.Parametric ? 3 : 1) {
+        const int first = form.Parametric ? 0 : form.Formula;
+        for (size_t f = 0; f < count_; ++f) {
+            CompileFormula(exprs_[f], form.Prefix, o.Strs[size_t(first) + f], parameters);
+            values_[f].resize(length);
+            valid_[f].resize(length);
+        }
     }
-    RunInTwoHalves(int(vs.size()), kWorthTwoThreads / int(rowLength) + 1,
-                   [&](int begin, int end, int) {
-                       if (begin == end) return;
-                       TExpress expr;
-                       CompileFormula(expr, prefix, text, parameters);
-                       SampleRow row;
-                       row.Count = rowLength;
-                       row.Runs[0] = us;
-                       for (size_t j = size_t(begin); j < size_t(end); ++j) {
-                           row.Fixed[1] = vs[j];
-                           EvaluateRow(expr, row, {s.Values.data() + j * rowLength, rowLength},
-                                       {s.Valid.data() + j * rowLength, rowLength});
-                       }
-                   });
-    return s;
+
+    void Sample(const GridAxes& axes, size_t line, TPosType& out) {
+        const SampleRow row = axes.Row(line);
+        for (size_t f = 0; f < count_; ++f) EvaluateRow(exprs_[f], row, values_[f], valid_[f]);
+        for (size_t k = 0; k < row.Count; ++k) {
+            bool valid = true;
+            for (size_t f = 0; f < count_; ++f) valid = valid && valid_[f][k];
+            TPos p;
+            if (valid && form_.Parametric) {
+                p = ConvertParametric(form_.Mapping, double(values_[0][k]), double(values_[1][k]),
+                                      double(values_[2][k]));
+            } else if (valid) {
+                p = ExplicitPoint(form_.Mapping, double(axes.U(line, k)), double(axes.V(k)),
+                                  double(values_[0][k]));
+            }
+            // A value too large for a float fails here, not later in a drawing.
+            if (!valid || !FinitePoint(p)) p = TPos{0, 0, 0, kUndefinedSample, 0};
+            out[k] = p;
+        }
+    }
+
+  private:
+    const FunctionForm& form_;
+    size_t count_;
+    TExpress exprs_[3];
+    std::vector<long double> values_[3];
+    std::vector<uint8_t> valid_[3];
+};
+
+// The point of a parametric form whose formulas read no variable.
+std::optional<TPos> ConstantPoint(const FunctionForm& form, const TmyObject& o,
+                                  const ParameterValues& parameters) {
+    if (!form.Parametric) return std::nullopt;
+    long double at[3];
+    for (size_t f = 0; f < 3; ++f) {
+        TExpress expr;
+        CompileFormula(expr, form.Prefix, o.Strs[f], parameters);
+        if (!expr.IsConstant()) return std::nullopt;
+        at[f] = expr.Evaluate(0, 0, 0);
+    }
+    return MakeVec(double(at[0]), double(at[1]), double(at[2]));
 }
 
 }  // namespace
@@ -67,44 +107,33 @@ std::vector<long double> GridValues(double lo, double hi, int n) {
     return values;
 }
 
+// Large grids are sampled in two halves of lines on two threads, each with its own copy of
+// the formulas; every point lands in its own place, so the result is that of one thread.
 SampledGrid SampleGrid(const TmyObject& o, const FunctionForm& form,
-                       const ParameterValues& parameters, bool surface) {
+                       const ParameterValues& parameters, bool surface, TLocaType reuse) {
     SampledGrid grid;
+    grid.Constant = ConstantPoint(form, o, parameters);
+    if (grid.Constant) return grid;
     grid.Nu = StepCount(o.RuleX.z, kMaxGridSteps);
     grid.Nv = surface ? StepCount(o.RuleY.z, kMaxGridSteps) : 0;
-    const std::vector<long double> us = GridValues(o.RuleX.x, o.RuleX.y, grid.Nu);
-    const std::vector<long double> vs =
+    GridAxes axes;
+    axes.Surface = surface;
+    axes.Us = GridValues(o.RuleX.x, o.RuleX.y, grid.Nu);
+    axes.Vs =
         surface ? GridValues(o.RuleY.x, o.RuleY.y, grid.Nv) : std::vector<long double>{o.RuleY.x};
 
-    std::vector<FormulaSamples> formulas;
-    for (int slot = form.Parametric ? 0 : form.Formula; slot <= form.Formula; ++slot) {
-        formulas.push_back(SampleFormula(form.Prefix, o.Strs[size_t(slot)], parameters, us, vs));
-    }
-    if (form.Parametric && formulas[0].Constant && formulas[1].Constant && formulas[2].Constant) {
-        grid.Constant = MakeVec(double(formulas[0].AtOrigin), double(formulas[1].AtOrigin),
-                                double(formulas[2].AtOrigin));
-        return grid;
-    }
-
-    grid.Points.resize(us.size() * vs.size());
-    for (size_t i = 0; i < us.size(); ++i) {
-        for (size_t j = 0; j < vs.size(); ++j) {
-            const size_t k = j * us.size() + i;
-            bool valid = true;
-            for (const FormulaSamples& f : formulas) valid = valid && f.Valid[k];
-            TPos p;
-            if (valid && form.Parametric) {
-                p = ConvertParametric(form.Mapping, double(formulas[0].Values[k]),
-                                      double(formulas[1].Values[k]), double(formulas[2].Values[k]));
-            } else if (valid) {
-                p = ExplicitPoint(form.Mapping, double(us[i]), double(vs[j]),
-                                  double(formulas[0].Values[k]));
-            }
-            // A value too large for a float fails here, not later in a drawing.
-            if (!valid || !FinitePoint(p)) p = TPos{0, 0, 0, kUndefinedSample, 0};
-            grid.Points[i * vs.size() + j] = p;
-        }
-    }
+    grid.Lines = std::move(reuse);
+    grid.Lines.resize(axes.LineCount());
+    for (TPosType& line : grid.Lines) line.resize(axes.LineLength());
+    const int lines = int(axes.LineCount());
+    RunInTwoHalves(lines, kWorthTwoThreads / int(axes.LineLength()) + 1,
+                   [&](int begin, int end, int) {
+                       if (begin == end) return;
+                       LineSampler sampler(form, o, parameters, axes.LineLength());
+                       for (int i = begin; i < end; ++i) {
+                           sampler.Sample(axes, size_t(i), grid.Lines[size_t(i)]);
+                       }
+                   });
     return grid;
 }
 

@@ -1,10 +1,11 @@
 // Implicit function surfaces by marching cubes.
 //
-// The grid is sampled and triangulated in two halves on two threads when it is large; each
-// half keeps its own order and the halves are joined in cell order, so the result is the
-// same triangle for triangle as in one thread.
+// The grid is sampled and triangulated a plane at a time, in two halves on two threads when
+// it is large; each half keeps its own order and the halves are joined in cell order, so the
+// result is the same triangle for triangle as in one thread.
 #include "computed/implicit_surfaces.h"
 
+#include <array>
 #include <cmath>
 
 #include "computed/function_forms.h"
@@ -27,8 +28,6 @@ constexpr double kLowered = 0.0001;  // a stored minimum is sampled this much lo
 constexpr double kSameValue = 0.00001;
 constexpr int kWorthTwoThreads = 32 * 32 * 32;
 
-using Triangle = std::array<TPos, kTriangleEntry>;
-
 struct Box {
     double Lo[3], Hi[3];
     int N[3];
@@ -38,14 +37,10 @@ struct Box {
 struct ImplicitGrid {
     Box B;
     int Style = kRectangular;
-    std::vector<double> Values;
-    std::vector<uint8_t> Valid;
 
-    // k runs fastest, as the cells are visited.
-    size_t Index(int i, int j, int k) const {
-        return (size_t(i) * size_t(B.N[1] + 1) + size_t(j)) * size_t(B.N[2] + 1) + size_t(k);
-    }
     double Variable(int axis, int n) const { return B.Lo[axis] + n * B.D[axis]; }
+    // Of grid point (j, k) within its plane of constant i; k runs fastest.
+    size_t InPlane(int j, int k) const { return size_t(j) * size_t(B.N[2] + 1) + size_t(k); }
 };
 
 // The box of the three ranges, or nothing when a range has no extent or is no number.
@@ -77,51 +72,84 @@ TPos GridPoint(const ImplicitGrid& g, int i, int j, int k) {
     }
 }
 
-void SampleSlabs(ImplicitGrid& g, const TmyObject& o, const ParameterValues& parameters, int iBegin,
-                 int iEnd) {
-    TExpress expr;
-    CompileFormula(expr, FormulasOf(o).front().Prefix, o.Strs[2], parameters);
-    const int nz = g.B.N[2] + 1;
-    const auto length = static_cast<size_t>(nz);
-    std::vector<long double> ws(length), values(length);
-    for (int k = 0; k < nz; ++k) ws[size_t(k)] = g.Variable(2, k);
-    SampleRow row;
-    row.Count = length;
-    row.Runs[2] = ws;
-    for (int i = iBegin; i < iEnd; ++i) {
-        row.Fixed[0] = g.Variable(0, i);
-        for (int j = 0; j <= g.B.N[1]; ++j) {
-            row.Fixed[1] = g.Variable(1, j);
-            const size_t at = g.Index(i, j, 0);
-            EvaluateRow(expr, row, values, {g.Valid.data() + at, length});
-            for (size_t k = 0; k < length; ++k) {
-                const double v = double(values[k]);
-                g.Values[at + k] = IsTiny(v) ? 0 : v;
+// The samples of four planes of constant i, i - 1 to i + 2 around the slab of cells being
+// marched: all the central differences of the slab's two faces need. Marching moves through
+// the grid a plane at a time, so the whole grid is never held at once.
+class PlaneRing {
+  public:
+    PlaneRing(const ImplicitGrid& g, const TmyObject& o, const ParameterValues& parameters)
+        : g_(g), length_(size_t(g.B.N[2] + 1)), ws_(length_), values_(length_) {
+        CompileFormula(expr_, FormulasOf(o).front().Prefix, o.Strs[2], parameters);
+        const size_t size = g.InPlane(g.B.N[1] + 1, 0);
+        for (Plane& plane : planes_) {
+            plane.Values.resize(size);
+            plane.Valid.resize(size);
+            plane.Codes.resize(size);
+        }
+        for (size_t k = 0; k < length_; ++k) ws_[k] = g.Variable(2, int(k));
+    }
+
+    // Samples plane i unless it is outside the grid or already held.
+    void Load(int i) {
+        Plane& plane = planes_[size_t(i) & 3];
+        if (i < 0 || i > g_.B.N[0] || plane.I == i) return;
+        plane.I = i;
+        SampleRow row;
+        row.Count = length_;
+        row.Runs[2] = ws_;
+        row.Fixed[0] = g_.Variable(0, i);
+        for (int j = 0; j <= g_.B.N[1]; ++j) {
+            row.Fixed[1] = g_.Variable(1, j);
+            const size_t at = g_.InPlane(j, 0);
+            EvaluateRow(expr_, row, values_, {plane.Valid.data() + at, length_});
+            for (size_t k = 0; k < length_; ++k) {
+                const double v = double(values_[k]);
+                const double stored = IsTiny(v) ? 0 : v;
+                plane.Values[at + k] = stored;
+                plane.Codes[at + k] =
+                    uint8_t((stored < 0 ? kInside : 0) | (plane.Valid[at + k] ? 0 : kFailed));
             }
         }
     }
-}
 
-// The difference of F across grid point n along an axis of `count` steps: between its two
-// neighbours, or between the point and its one usable neighbour.
-double Difference(const ImplicitGrid& g, size_t at, size_t stride, int n, int count) {
-    const bool before = n > 0 && g.Valid[at - stride];
-    const bool after = n < count && g.Valid[at + stride];
-    const double next = after ? g.Values[at + stride] : g.Values[at];
-    const double previous = before ? g.Values[at - stride] : g.Values[at];
+    double Value(int i, size_t at) const { return planes_[size_t(i) & 3].Values[at]; }
+    bool Valid(int i, size_t at) const { return planes_[size_t(i) & 3].Valid[at]; }
+    // Per grid point of plane i: kInside where F < 0, kFailed where the sample failed.
+    const uint8_t* Codes(int i) const { return planes_[size_t(i) & 3].Codes.data(); }
+    static constexpr uint8_t kInside = 1, kFailed = 2;
+
+  private:
+    struct Plane {
+        int I = -1;
+        std::vector<double> Values;
+        std::vector<uint8_t> Valid, Codes;
+    };
+    const ImplicitGrid& g_;
+    size_t length_;
+    TExpress expr_;
+    std::vector<long double> ws_, values_;
+    std::array<Plane, 4> planes_;
+};
+
+// The difference of F across a grid point along an axis of `count` steps, the point being
+// number n of that axis: between its two neighbours, or between the point and its one
+// usable neighbour. Neighbours are (iBefore, before) and (iAfter, after) in the ring.
+double Difference(const PlaneRing& r, int i, size_t at, int iBefore, size_t before, int iAfter,
+                  size_t after, int n, int count) {
+    const double own = r.Value(i, at);
+    const double next = n < count && r.Valid(iAfter, after) ? r.Value(iAfter, after) : own;
+    const double previous = n > 0 && r.Valid(iBefore, before) ? r.Value(iBefore, before) : own;
     return next - previous;
 }
 
-TPos GridNormal(const ImplicitGrid& g, int i, int j, int k, const TPos& position) {
-    const size_t at = g.Index(i, j, k);
-    const size_t strides[3] = {size_t(g.B.N[1] + 1) * size_t(g.B.N[2] + 1), size_t(g.B.N[2] + 1),
-                               1};
-    const int n[3] = {i, j, k};
+TPos GridNormal(const ImplicitGrid& g, const PlaneRing& r, int i, int j, int k,
+                const TPos& position) {
+    const size_t at = g.InPlane(j, k), row = size_t(g.B.N[2] + 1);
     double diff[3], factor[3];
-    for (int a = 0; a < 3; ++a) {
-        diff[a] = Difference(g, at, strides[a], n[a], g.B.N[a]);
-        factor[a] = 1 / (2 * g.B.D[a]);
-    }
+    diff[0] = Difference(r, i, at, i - 1, at, i + 1, at, i, g.B.N[0]);
+    diff[1] = Difference(r, i, at, i, at - row, i, at + row, j, g.B.N[1]);
+    diff[2] = Difference(r, i, at, i, at - 1, i, at + 1, k, g.B.N[2]);
+    for (int a = 0; a < 3; ++a) factor[a] = 1 / (2 * g.B.D[a]);
     if (g.Style != kRectangular && k > 0) {
         factor[0] = 1 / (2 * k * g.B.D[2] * g.B.D[0]);
         if (g.Style == kSpherical) factor[1] = 1 / (2 * k * g.B.D[2] * g.B.D[1]);
@@ -140,52 +168,64 @@ struct CellCorner {
 
 class CubeMarcher {
   public:
-    CubeMarcher(const ImplicitGrid& g, bool flip) : g_(g), flip_(flip) {
+    CubeMarcher(const ImplicitGrid& g, const TmyObject& o, const ParameterValues& parameters)
+        : g_(g), ring_(g, o, parameters), flip_(o.Shadow) {
         for (int c = 0; c < 8; ++c) {
-            const auto& o = kCubeCornerOffset[c];
-            offset_[c] = g.Index(o[0], o[1], o[2]);
+            const auto& offset = kCubeCornerOffset[c];
+            inPlane_[c] = g.InPlane(offset[1], offset[2]);
         }
     }
 
     // The triangles of cells i in [iBegin, iEnd), every j and k, k fastest.
-    std::vector<Triangle> March(int iBegin, int iEnd) {
-        std::vector<Triangle> out;
+    // The triangles go into `out`, whose lists are refilled before new ones are made.
+    void March(int iBegin, int iEnd, TLocaType& out) {
+        count_ = 0;
+        for (int i = iBegin - 1; i <= iBegin + 1; ++i) ring_.Load(i);
         for (int i = iBegin; i < iEnd; ++i) {
+            ring_.Load(i + 2);
+            const uint8_t* faces[2] = {ring_.Codes(i), ring_.Codes(i + 1)};
             for (int j = 0; j < g_.B.N[1]; ++j) {
+                const uint8_t* corners[8];
+                for (int c = 0; c < 8; ++c) {
+                    corners[c] = faces[kCubeCornerOffset[c][0]] + g_.InPlane(j, 0) + inPlane_[c];
+                }
                 for (int k = 0; k < g_.B.N[2]; ++k) {
-                    if (!Cell(i, j, k, out)) return out;
+                    // Most cells are wholly inside or outside: their codes alone say so.
+                    int index = 0, seen = 0;
+#pragma GCC unroll 8
+                    for (int c = 0; c < 8; ++c) {
+                        const int code = corners[c][k];
+                        index |= (code & PlaneRing::kInside) << c;
+                        seen |= code;
+                    }
+                    // A failed sample lies on no surface.
+                    if (seen & PlaneRing::kFailed) continue;
+                    if (!Cell(i, j, k, index, out)) return out.resize(count_);
                 }
             }
         }
-        return out;
+        out.resize(count_);
     }
 
   private:
     // False once the store is full.
-    bool Cell(int i, int j, int k, std::vector<Triangle>& out) {
-        const size_t base = g_.Index(i, j, k);
-        int index = 0;
-        bool valid = true;
-        for (int c = 0; c < 8; ++c) {
-            valid = valid && g_.Valid[base + offset_[c]];
-            index |= int(g_.Values[base + offset_[c]] < 0) << c;
-        }
+    bool Cell(int i, int j, int k, int index, TLocaType& out) {
         const CubeTriangles& cell = kCubeTriangleTable[size_t(index)];
-        // A failed sample lies on no surface.
-        if (cell.Count == 0 || !valid) return true;
-        size_t at[8];
-        for (int c = 0; c < 8; ++c) at[c] = base + offset_[c];
+        if (cell.Count == 0) return true;
+        const size_t base = g_.InPlane(j, k);
         CellCorner corner[8];
         for (int c = 0; c < 8; ++c) {
             const auto& o = kCubeCornerOffset[c];
             const int ci = i + o[0], cj = j + o[1], ck = k + o[2];
             corner[c].Position = GridPoint(g_, ci, cj, ck);
-            corner[c].Normal = GridNormal(g_, ci, cj, ck, corner[c].Position);
-            corner[c].Value = g_.Values[at[c]];
+            corner[c].Normal = GridNormal(g_, ring_, ci, cj, ck, corner[c].Position);
+            corner[c].Value = ring_.Value(ci, base + inPlane_[c]);
         }
         for (int t = 0; t < cell.Count; ++t) {
-            if (out.size() >= size_t(kMaxImplicitTriangles)) return false;
-            Triangle& tri = out.emplace_back();
+            if (count_ >= size_t(kMaxImplicitTriangles)) return false;
+            if (count_ == out.size()) out.emplace_back();
+            TPosType& tri = out[count_++];
+            tri.resize(kTriangleEntry);
             for (int v = 0; v < 3; ++v) {
                 const int edge = cell.Edges[size_t(3 * t + v)];
                 EdgeVertex(corner[kCubeEdgeCorners[edge][0]], corner[kCubeEdgeCorners[edge][1]],
@@ -205,38 +245,48 @@ class CubeMarcher {
     }
 
     const ImplicitGrid& g_;
+    PlaneRing ring_;
     bool flip_;
-    size_t offset_[8];  // of each corner from corner 0 in the grid
+    size_t inPlane_[8];  // of each corner from corner 0 within its plane
+    size_t count_ = 0;   // triangles made so far
 };
 
-std::vector<Triangle> Triangulate(const ImplicitGrid& g, bool flip) {
-    std::vector<Triangle> halves[2];
+// Sampled and marched in two halves of slabs on two threads when the grid is large; each
+// half samples the planes it needs itself. The lists of `reuse` are refilled first.
+TLocaType Triangulate(const ImplicitGrid& g, const TmyObject& o, const ParameterValues& parameters,
+                      TLocaType reuse) {
+    TLocaType halves[2];
+    halves[1].assign(std::make_move_iterator(reuse.begin() + ptrdiff_t(reuse.size() / 2)),
+                     std::make_move_iterator(reuse.end()));
+    reuse.resize(reuse.size() / 2);
+    halves[0] = std::move(reuse);
     RunInTwoHalves(g.B.N[0], kWorthTwoThreads / (g.B.N[1] * g.B.N[2]) + 1,
                    [&](int begin, int end, int half) {
-                       halves[half] = CubeMarcher(g, flip).March(begin, end);
+                       if (begin < end) {
+                           CubeMarcher(g, o, parameters).March(begin, end, halves[half]);
+                       } else {
+                           halves[half].clear();
+                       }
                    });
-    std::vector<Triangle>& all = halves[0];
-    all.insert(all.end(), halves[1].begin(), halves[1].end());
+    TLocaType& all = halves[0];
+    all.insert(all.end(), std::make_move_iterator(halves[1].begin()),
+               std::make_move_iterator(halves[1].end()));
     if (all.size() > size_t(kMaxImplicitTriangles)) all.resize(size_t(kMaxImplicitTriangles));
-    return all;
+    return std::move(all);
 }
 
-void StoreTriangles(ObjectTable& table, int row, const std::vector<Triangle>& triangles,
-                    const Box& box) {
+void StoreTriangles(ObjectTable& table, int row, TLocaType triangles, const Box& box) {
     const TmyObject& o = table[row];
-    TLocaType& store = table.RowCurves[row];
-    store.assign(triangles.size(), TPosType{});
-    for (size_t t = 0; t < triangles.size(); ++t) {
-        store[t].assign(triangles[t].begin(), triangles[t].end());
-    }
+    table.RowCurves[row] = std::move(triangles);
+    const TLocaType& store = table.RowCurves[row];
     TLocaColor& colors = table.RowCurveColors[row];
     colors.clear();
     if (o.Width != kDistanceHue && o.Width != kHeightHue) return;
     const double height = std::abs(box.Hi[2] - box.Lo[2]);
-    colors.assign(triangles.size(), TPosColor(3));
-    for (size_t t = 0; t < triangles.size(); ++t) {
+    colors.assign(store.size(), TPosColor(3));
+    for (size_t t = 0; t < store.size(); ++t) {
         for (size_t v = 0; v < 3; ++v) {
-            const TPos& p = triangles[t][v];
+            const TPos& p = store[t][v];
             colors[t][v] = o.Width == kDistanceHue
                                ? HueRamp(VecDist(p, o.PlaneEq), o.Size, o.Color.a)
                                : HueRamp(p.z - box.Lo[2], height, o.Color.a);
@@ -268,24 +318,15 @@ void ComputeImplicitSurface(ComputeContext& context, int row, bool listsOnly) {
     ImplicitGrid g;
     g.B = *box;
     g.Style = o.Style == kSpherical || o.Style == kCylindrical ? o.Style : kRectangular;
-    const size_t count = g.Index(g.B.N[0] + 1, 0, 0);
-    g.Values.resize(count);
-    g.Valid.resize(count);
-    const int slabs = g.B.N[0] + 1;
-    RunInTwoHalves(slabs, kWorthTwoThreads / ((g.B.N[1] + 1) * (g.B.N[2] + 1)) + 1,
-                   [&](int begin, int end, int) {
-                       if (begin < end) SampleSlabs(g, o, *parameters, begin, end);
-                   });
-
     const double dx = box->Hi[0] - box->Lo[0], dy = box->Hi[1] - box->Lo[1],
                  dz = box->Hi[2] - box->Lo[2];
     o.Size = static_cast<float>(Len3(dx, dy, dz) / 2);
     o.PlaneEq = MakeVec((box->Hi[0] + box->Lo[0]) / 2, (box->Hi[1] + box->Lo[1]) / 2,
                         (box->Hi[2] + box->Lo[2]) / 2);
-    const std::vector<Triangle> triangles = Triangulate(g, o.Shadow);
+    TLocaType triangles = Triangulate(g, o, *parameters, std::move(table.RowCurves[row]));
     if (triangles.size() < 2) return MarkUndefined(table, row);
-    StoreTriangles(table, row, triangles, *box);
     o.Pos = triangles[0][0];
+    StoreTriangles(table, row, std::move(triangles), *box);
 }
 
 }  // namespace varn3d

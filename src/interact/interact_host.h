@@ -66,6 +66,8 @@ class InteractHost {
     // The calculation at `row` was double-clicked, or a new one is wanted (0) after a
     // measurement: its dialog opens.
     virtual void EditCalculation(int /*row*/) {}
+    // The function curve or surface at `row` was double-clicked: its dialog opens.
+    virtual void EditFunction(int /*kind*/, int /*row*/) {}
     // The pixels a label takes: `name` with its script, then `tail`, in the object's
     // label font. Nothing where no font is at hand.
     virtual std::optional<PixelSize> LabelTextSize(const TmyObject& /*object*/,

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "camera/eye_point.h"
+#include "computed/function_images.h"
 
 namespace varn3d {
 namespace {
@@ -33,7 +34,9 @@ bool ViewportController::OnObject(int row) const {
 
 bool ViewportController::PenInUse() const {
     const ToolState& tool = tools_.State();
-    return pen_ != nullptr && tool.constructing && tool.toolKind == Kind::Marker;
+    // The marker tool is the line marker's: an empty click draws, a curve is marked.
+    return pen_ != nullptr && tool.constructing && tool.toolKind == Kind::Marker &&
+           tool.toolSubtype == MarkerSub::Line;
 }
 
 void ViewportController::ChoosePen(PenShape shape, bool eraser) {
@@ -226,6 +229,9 @@ void ViewportController::DoubleClick(const PointerEvent& event) {
             ctx_.Host.EditText(event.PickedRow);
         } else if (o.Kind == Kind::Calculation && o.SubKind == CalculationSub::Calculator) {
             ctx_.Host.EditCalculation(event.PickedRow);
+        } else if ((o.Kind == Kind::FunctionCurve || o.Kind == Kind::FunctionSurface) &&
+                   !IsFunctionImage(o.SubKind)) {
+            ctx_.Host.EditFunction(o.Kind, event.PickedRow);
         }
         return;
     }

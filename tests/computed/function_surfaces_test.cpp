@@ -212,6 +212,40 @@ TEST(ImplicitSurfaces, TrianglesComeInCellOrderFromBothThreads) {
     EXPECT_GT(previous, 32);
 }
 
+// A surface computed again refills the lists it already has: whatever was there before,
+// grown or shrunk, the result is that of a first computation.
+TEST(FunctionSurfaces, ComputedAgainEqualsComputedAfresh) {
+    struct Case {
+        const char* name;
+        bool implicit;
+        const char *before, *after;
+        float stepsBefore, stepsAfter;
+    } const cases[] = {
+        {"implicit, fewer triangles", true, "x^2+y^2+z^2-3", "x^2+y^2+z^2-1", 64, 64},
+        {"implicit, more triangles", true, "x^2+y^2+z^2-1", "x^2+y^2+z^2-3", 40, 64},
+        {"implicit, same size", true, "x^2+y^2+z^2-1", "x^2+2*y^2+z^2-1", 48, 48},
+        {"explicit, larger grid", false, "x*y", "sin(x)*cos(y)", 20, 90},
+        {"explicit, smaller grid", false, "x*y", "x^2-y", 90, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto make = [&](FunctionDocument& doc, const char* f, float steps) {
+            const Range r{-2, 2, steps};
+            return c.implicit ? doc.Implicit(0, f, r, r, r) : doc.Surface(1, f, r, r);
+        };
+        FunctionDocument again, fresh;
+        const int s = make(again, c.before, c.stepsBefore);
+        again.Recompute();
+        again[s].Strs[2] = c.after;
+        again[s].RuleX.z = again[s].RuleY.z = again[s].RuleZ.z = c.stepsAfter;
+        again.Recompute();
+        const int t = make(fresh, c.after, c.stepsAfter);
+        fresh.Recompute();
+        EXPECT_EQ(again.Grid(s), fresh.Grid(t));
+        EXPECT_EQ(again[s].Pos, fresh[t].Pos);
+    }
+}
+
 TEST(ImplicitSurfaces, FlippedNormalsPointInwards) {
     FunctionDocument doc;
     const int s = doc.Implicit(0, "x^2+y^2+z^2-1", {-2, 2, 10}, {-2, 2, 10}, {-2, 2, 10});

@@ -172,7 +172,7 @@ TEST_F(Window, MenuCaptionsFollowTheLanguage) {
     EXPECT_EQ(window_->Action("butPoint")->statusTip(), "Construct Points");
     EXPECT_TRUE(window_->Action("men21")->isEnabled());    // the segment tool exists
     EXPECT_TRUE(window_->Action("men71")->isEnabled());    // the surface tools exist
-    EXPECT_FALSE(window_->Action("men172")->isEnabled());  // three-view drawings come later
+    EXPECT_TRUE(window_->Action("men172")->isEnabled());   // and the three-view tool
 }
 
 // The caption of `component` in `language` as the caption table has it.
