@@ -73,6 +73,7 @@ class ExprEvaluator {
     // The program over `count` samples (at most kBatchSize) with one dispatch per instruction:
     // variable v takes runs[v][i] when runs[v] is given, else fixed[v]. out[i] is the value
     // Run gives for sample i, bit for bit, and valid[i] whether it has no fault and is finite.
+    // `out` is the batch's top of stack while it runs: it must not overlap the runs.
     static constexpr size_t kBatchSize = 256;
     void RunBatch(const std::array<const long double*, 3>& runs,
                   const std::array<long double, 3>& fixed, size_t count, long double* out,
@@ -96,7 +97,8 @@ class ExprEvaluator {
     // Runs instructions from `p` until End or a fault; `stop_` tells which.
     long double Execute(const EvalInstr* p);
     bool TryFold(const ExprStep& step, uint16_t index);
-    void ExecuteBatch(const std::array<const long double*, 3>& runs, size_t n, uint8_t* bad);
+    void ExecuteBatch(const std::array<const long double*, 3>& runs, size_t n, long double* top,
+                      uint8_t* bad);
     void BuildStepProgram(const ExprProgram& program, const std::vector<bool>& folded);
     void BuildFastProgram(const ExprProgram& program, const std::vector<bool>& folded);
 
@@ -107,8 +109,8 @@ class ExprEvaluator {
     std::vector<EvalInstr> fast_;
     bool reads_[kVariableCount] = {};
     bool random_draws_ = false;  // batches run sample by sample, drawing in the same order
-    // The batch's top of stack and stack, each kBatchSize values a level, made on first use.
-    std::vector<long double> batchTop_, batchStack_;
+    // The batch's stack below its top, kBatchSize values a level, made on first use.
+    std::vector<long double> batchStack_;
     const EvalInstr* stop_ = nullptr;
     FaultFlags faults_;
     int currentStep_ = 0;

@@ -6,6 +6,7 @@
 // every value and flag is exactly what Run gives.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "expr/evaluator.h"
 #include "expr/operation_lists.h"
@@ -17,6 +18,14 @@ constexpr uint16_t Key(Form form, OpCode code = OpCode::PassThrough) { return Ev
 
 // An operand cell over the batch: a running variable steps through its values, every other
 // cell stays.
+// An extended value is finite unless its exponent bits are all ones; read as an integer,
+// which is much faster than comparing on the x87 stack.
+bool FiniteExtended(const long double& v) {
+    uint16_t signAndExponent;
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + 8, 2);
+    return (signAndExponent & 0x7FFF) != 0x7FFF;
+}
+
 struct Column {
     const long double* At;
     size_t Stride;
@@ -64,13 +73,12 @@ struct Column {
         VARN3D_CASE(TK, code, t[i], SmallPower(cell[i], p->Cell2), !t.Stride && !cell.Stride)
 
 void ExprEvaluator::ExecuteBatch(const std::array<const long double*, 3>& runs, size_t n,
-                                 uint8_t* bad) {
+                                 long double* const top, uint8_t* bad) {
     const ExprCell* const c = cells_.data();
     const auto column = [&](uint16_t k) {
         if (k < kVariableCount && runs[k]) return Column{runs[k], 1};
         return Column{&c[k], 0};
     };
-    long double* const top = batchTop_.data();
     long double* const stack = batchStack_.data();
     bool topUniform = true;
     bool stackUniform[kStackSize];
@@ -131,23 +139,16 @@ void ExprEvaluator::RunBatch(const std::array<const long double*, 3>& runs,
         for (size_t i = 0; i < count; ++i) one(i);
         return;
     }
-    if (batchTop_.empty()) {
-        batchTop_.resize(kBatchSize);
-        batchStack_.resize(kBatchSize * kStackSize);
-    }
+    if (batchStack_.empty()) batchStack_.resize(kBatchSize * kStackSize);
     for (size_t k = 0; k < 3; ++k) cells_[k] = fixed[k];
     uint8_t bad[kBatchSize] = {};
     faults_ = {};
     ClearFpTrouble();
-    ExecuteBatch(runs, count, bad);
+    ExecuteBatch(runs, count, out, bad);
     const bool trouble = FpTrouble() != 0;
+    for (size_t i = 0; i < count; ++i) valid[i] = FiniteExtended(out[i]);
     for (size_t i = 0; i < count; ++i) {
-        if (bad[i] || trouble) {
-            one(i);
-        } else {
-            out[i] = batchTop_[i];
-            valid[i] = std::isfinite(out[i]);
-        }
+        if (bad[i] || trouble) one(i);
     }
     faults_ = {};
 }
