@@ -37,7 +37,7 @@ const TextTriple kFrequency{"频率", "頻率", "Frequency"};
 const TextTriple kStep{"步长", "步長", "Step"};
 const TextTriple kCurrentPage{"(当前页)", "(當前頁)", "(Current Page)"};
 const TextTriple kNone{"(无)", "(無)", "(None)"};
-const TextTriple kAddress{"地址", "地址", "Address"};
+const TextTriple kCancel{"取消", "取消", "Cancel"};
 
 // Which mode boxes a subtype shows, and their captions; null hides a box.
 struct ModeBoxes {
@@ -103,6 +103,7 @@ ButtonDialog::ButtonDialog(QWidget* parent, const ObjectTable& table, std::vecto
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("butOK");
     buttons->button(QDialogButtonBox::Ok)->setText(Q(CaptionOf(language, "butOK")));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Q(PickText(language, kCancel)));
     connect(buttons, &QDialogButtonBox::accepted, this, &ButtonDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

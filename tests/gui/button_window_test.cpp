@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "document/kinds.h"
 #include "geometry/recompute.h"
 #include "gui/gui_support.h"
+#include "interact/button_editor.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -144,6 +146,52 @@ TEST_F(ButtonWindow, ChoosingAButtonInTheObjectBoxOpensItsEditor) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return edited && t[button].Tag == "Again"; }, 5000));
     window_->Action("menUndo")->trigger();
     EXPECT_NE(t[button].Tag, "Again");
+}
+
+TEST_F(ButtonWindow, AHyperlinkWithoutAnAddressIsRefusedUntilOneIsGiven) {
+    ObjectTable& t = Table();
+    const int before = t.LastRow;
+    int step = 0;
+    bool onlyLink = false;
+    QStringList texts;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && step == 1) {
+            texts << box->text();
+            step = 2;
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (modal == nullptr || modal->objectName() != "pnlControl" || step == 1) return;
+        auto* address = modal->findChild<QLineEdit*>("edtLink");
+        auto* ok = modal->findChild<QPushButton*>("butOK");
+        if (step == 0) {
+            // One page: nothing to link to but an address.
+            onlyLink = modal->findChild<QRadioButton*>("radLink")->isChecked() &&
+                       !modal->findChild<QRadioButton*>("radPage")->isEnabled();
+            address->setText("   ");
+            step = 1;
+            QTimer::singleShot(0, ok, &QPushButton::click);
+        } else if (step == 2) {
+            address->setText("www.example.org");
+            step = 3;
+            QTimer::singleShot(0, ok, &QPushButton::click);
+        }
+    });
+    driver.start();
+    window_->Action("menLinkNet")->trigger();
+
+    EXPECT_TRUE(onlyLink);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].toStdString(),
+              ButtonFaultText(ButtonFault::BadAddress, window_->CurrentLanguage()));
+    ASSERT_EQ(t.LastRow, before + 1);
+    const TmyObject& link = t[t.LastRow];
+    EXPECT_EQ(link.SubKind, ButtonSub::Link);
+    EXPECT_TRUE(link.Shadow);
+    EXPECT_EQ(link.Strs[0], "www.example.org");
 }
 
 TEST_F(ButtonWindow, APageLinkSwitchesOnlyOnceItsPressHasReturned) {
