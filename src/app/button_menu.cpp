@@ -67,8 +67,13 @@ void ButtonMenu::OpenEditor(int row, const ButtonDraft& draft) {
                         window_.CurrentLanguage(), folder);
     if (dialog.exec() != QDialog::Accepted) return;
     const ButtonDraft chosen = dialog.Draft();
-    input_.RunCommand(
-        [&](InteractContext& context, Selection&) { StoreButton(context, chosen, row); });
+    input_.RunCommand([&](InteractContext& context, Selection& selection) {
+        const auto stored = StoreButton(context, chosen, row);
+        // A new link stays selected, as the link page leaves it.
+        if (stored && row == 0 && chosen.SubKind == ButtonSub::Link) {
+            ToggleSelect(context.Table, selection, *stored);
+        }
+    });
 }
 
 }  // namespace varn3d

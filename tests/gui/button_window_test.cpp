@@ -192,6 +192,7 @@ TEST_F(ButtonWindow, AHyperlinkWithoutAnAddressIsRefusedUntilOneIsGiven) {
     EXPECT_EQ(link.SubKind, ButtonSub::Link);
     EXPECT_TRUE(link.Shadow);
     EXPECT_EQ(link.Strs[0], "www.example.org");
+    EXPECT_TRUE(link.Selected);
 }
 
 TEST_F(ButtonWindow, APageLinkSwitchesOnlyOnceItsPressHasReturned) {
