@@ -2,22 +2,21 @@
 #include "app/checked_url.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
+
+#include "interact/link_targets.h"
 
 namespace varn3d {
 
-QUrl CheckedUrl(const QString& target) {
-    const QString text = target.trimmed();
-    if (text.isEmpty()) return {};
-    const QUrl url(text, QUrl::StrictMode);
+QUrl CheckedUrl(const QString& target, const QString& folder) {
+    const LinkTarget checked = CheckHyperlink(target.toStdString(), folder.toStdString());
+    const QString address = QString::fromStdString(checked.Address);
+    if (checked.Kind == LinkKind::LocalFile) return QUrl::fromLocalFile(address);
+    if (checked.Kind != LinkKind::Web) return {};
+    // Qt's own parse must agree before the desktop sees it.
+    const QUrl url(address, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty()) {
-        return url;
-    }
-    if (url.isValid() && scheme == "mailto" && !url.path().isEmpty()) return url;
-    const QFileInfo file(scheme == "file" ? url.toLocalFile() : text);
-    if (file.exists() && file.isFile()) return QUrl::fromLocalFile(file.absoluteFilePath());
-    return {};
+    const bool web = scheme == "http" || scheme == "https";
+    return url.isValid() && web && !url.host().isEmpty() ? url : QUrl();
 }
 
 bool OpenCheckedUrl(const QString& target) {

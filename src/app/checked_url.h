@@ -7,9 +7,11 @@
 
 namespace varn3d {
 
-// The URL for a hyperlink text or a file path: web and mail addresses as they are,
-// anything else as an existing local file. Invalid (empty) for anything else.
-QUrl CheckedUrl(const QString& target);
+// The URL for a hyperlink text or a file path by the hyperlink rule: http and https
+// addresses ("www." gains "http://"), or a regular, non-executable local file that is no
+// desktop entry, a relative one resolved against `folder`. Invalid (empty) for anything
+// else.
+QUrl CheckedUrl(const QString& target, const QString& folder = {});
 
 // Opens a checked URL; false when the target was refused or could not be opened.
 bool OpenCheckedUrl(const QString& target);

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/button_menu.h"
 #include "app/colour_pad.h"
 #include "app/key_translation.h"
 #include "app/labels_page.h"
@@ -282,6 +283,13 @@ void CommandWiring::ChooseRow(int row) {
     if (table.IsObjectRow(row)) {
         tools.ToggleSelect(row);
         table.CurrentRow = row;
+        // Choosing a button opens its editor, unless Ctrl steps through the box.
+        const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+        if (table[row].Kind == Kind::Button && !ctrl) {
+            ButtonMenu* buttons = window_.Buttons();
+            QMetaObject::invokeMethod(
+                buttons, [buttons, row] { buttons->Edit(row); }, Qt::QueuedConnection);
+        }
     } else {
         table.CurrentRow = 0;
     }

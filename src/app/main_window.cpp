@@ -32,6 +32,7 @@
 #include "app/about_text.h"
 #include "app/action_tips.h"
 #include "app/autosaver.h"
+#include "app/button_menu.h"
 #include "app/checked_url.h"
 #include "app/command_wiring.h"
 #include "app/menu_layout.h"
@@ -116,6 +117,7 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     ConnectCommands();
     input_ = new ViewportInput(*this);
     transforms_ = new TransformMenu(*this, *input_);
+    buttons_ = new ButtonMenu(*this, *input_);
     sliders_ = new ParameterSliders(*this, *input_);
     new PenButtons(*this, *input_);
     connect(input_, &ViewportInput::Changed, this, &MainWindow::RefreshDocumentState);

@@ -25,6 +25,7 @@ class QTabWidget;
 namespace varn3d {
 
 class Autosaver;
+class ButtonMenu;
 class CommandWiring;
 class OrphanRecovery;
 class ParameterSliders;
@@ -49,6 +50,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     SceneView* Viewport() { return view_; }
     ViewportInput* Input() { return input_; }
     CommandWiring* Commands() { return commands_; }
+    ButtonMenu* Buttons() { return buttons_; }
     // Makes page `page` (0-based) current, ending any tool first.
     void GoToPage(int page);
 
@@ -126,6 +128,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     SceneView* view_ = nullptr;
     ViewportInput* input_ = nullptr;
     TransformMenu* transforms_ = nullptr;
+    ButtonMenu* buttons_ = nullptr;
     ParameterSliders* sliders_ = nullptr;
     QTabWidget* pages_ = nullptr;  // the side panel's object and scene pages
     PropertyPage* properties_ = nullptr;

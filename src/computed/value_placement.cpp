@@ -11,9 +11,9 @@ constexpr int kValueColorSlot = 8;  // the default colour of values among the sc
 
 }  // namespace
 
-void PlaceValueObject(ObjectTable& table, int row) {
+void PlaceValueObject(ObjectTable& table, int row, float height) {
     TmyObject& o = table[row];
-    const float height = o.Pos.w > 0 ? o.Pos.w : float(kNewLabelHeight);
+    if (height <= 0) height = o.Pos.w > 0 ? o.Pos.w : float(kNewLabelHeight);
     float x = kFirstX, y = kFirstY;
     for (int r = kFirstObjectRow; r < row && r <= table.LastRow; ++r) {
         const TmyObject& other = table[r];

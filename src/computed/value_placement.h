@@ -11,8 +11,9 @@ inline constexpr int kNewLabelHeight = 20;
 
 // The screen position (left, top) of a new value object at `row`: from (40, 100), each
 // live value object or button above it that stands at or below the place found so far
-// pushes the place under itself, by the new label's height and 10 pixels.
-void PlaceValueObject(ObjectTable& table, int row);
+// pushes the place under itself, by the new object's height and 10 pixels. A height of 0
+// stands for the label's.
+void PlaceValueObject(ObjectTable& table, int row, float height = 0);
 
 // A new measurement or calculation: the default decimals, the label colour of values (red
 // for a calculation), the font "Arial", no fault shown yet, and its place on the screen.

@@ -40,7 +40,7 @@ TEST(LaunchOptions, PathAndOptionLetters) {
     }
 }
 
-TEST(CheckedUrl, OnlyWebMailAndExistingFiles) {
+TEST(CheckedUrl, OnlyWebAddressesAndPlainFiles) {
     QTemporaryDir dir;
     const QString help = dir.filePath("Varn3D Help.chm");
     QFile file(help);
@@ -52,7 +52,8 @@ TEST(CheckedUrl, OnlyWebMailAndExistingFiles) {
     };
     const Case cases[] = {
         {"https://example.org/lesson", true},
-        {"mailto:teacher@example.org", true},
+        {"www.example.org", true},
+        {"mailto:teacher@example.org", false},
         {help, true},
         {"file://" + help, true},
         {"javascript:alert(1)", false},
