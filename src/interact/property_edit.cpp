@@ -23,7 +23,8 @@ constexpr double kPi = 3.14159265358979;
 
 // The value row's rule when the row shows a value of the current object.
 std::optional<ValueField> ValueRule(const InteractContext& ctx, int row, PanelRow panelRow) {
-    const PanelLayout layout = PanelLayoutOf(ctx.Table, row);
+    const PanelLayout layout =
+        PanelLayoutOf(ctx.Table, row, PanelClient{ctx.View.Width, ctx.View.Height});
     const RowLayout& r = layout[panelRow];
     if (!r.Visible || !r.Enabled || !r.Value || !r.Value->Editable || !r.Text.empty()) return {};
     return r.Value;

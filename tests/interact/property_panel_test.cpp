@@ -111,6 +111,35 @@ TEST(PropertyRows, VisibleRowsAndHeightPerKind) {
          },
          {R::Header, R::Name, R::Colour, R::W, R::L, R::H, R::Fill, R::A, R::PointColour, R::Solid,
           R::Section, R::Block, R::Selectable, R::Show, R::Trace, R::TraceLength, R::Family}},
+        {"function surface",
+         [](Panel& p) { return AddObject(p.table, Kind::FunctionSurface, 1); },
+         {R::Header, R::Name, R::Colour, R::A, R::Solid, R::Mask, R::Section, R::Selectable,
+          R::Show, R::Colourful, R::Family}},
+        {"animation button",
+         [](Panel& p) { return AddObject(p.table, Kind::Button, ButtonSub::Animation); },
+         {R::Header, R::Name, R::X, R::Y, R::W, R::S, R::H, R::PointColour, R::Section, R::Lock,
+          R::Selectable, R::Show, R::Family}},
+        {"text",
+         [](Panel& p) { return AddObject(p.table, Kind::Text, TextSub::Text); },
+         {R::Header, R::Name, R::X, R::Y, R::Z, R::S, R::R, R::A, R::T, R::PointColour, R::Lock,
+          R::Selectable, R::Show, R::Family}},
+        {"surface of revolution",
+         [](Panel& p) {
+             return AddObject(p.table, Kind::Surface, SurfaceSub::Revolution, {p.segment, p.a});
+         },
+         {R::Header, R::Name, R::Colour, R::L, R::S, R::H, R::R, R::Radios, R::A, R::PointColour,
+          R::Solid, R::Mask, R::Section, R::Selectable, R::Show, R::Trace, R::TraceLength,
+          R::Colourful, R::Family}},
+        {"angle marker",
+         [](Panel& p) { return AddObject(p.table, Kind::Marker, MarkerSub::Angle); },
+         {R::Header, R::Name,        R::Colour,   R::W,     R::L,           R::H,
+          R::R,      R::Radios,      R::A,        R::T,     R::PointColour, R::Solid,
+          R::Way,    R::Section,     R::Block,    R::Lock,  R::Selectable,  R::Show,
+          R::Trace,  R::TraceLength, R::Accuracy, R::Family}},
+        {"parabola",
+         [](Panel& p) { return AddObject(p.table, Kind::Conic, ConicSub::Parabola); },
+         {R::Header, R::Name, R::Colour, R::W, R::L, R::H, R::Fill, R::A, R::Solid, R::Way,
+          R::Section, R::Block, R::Selectable, R::Show, R::Trace, R::TraceLength, R::Family}},
     };
     for (const VisibleCase& c : cases) {
         Panel p;
@@ -160,6 +189,23 @@ int RegularPentagon(Panel& p) {
     return row;
 }
 
+template <int Sub>
+int Button(Panel& p) {
+    return AddObject(p.table, Kind::Button, Sub);
+}
+template <int Sub>
+int Surface(Panel& p) {
+    return AddObject(p.table, Kind::Surface, Sub, {p.segment, p.a});
+}
+template <int Sub>
+int Path(Panel& p) {
+    return AddObject(p.table, Kind::Path, Sub);
+}
+int Text(Panel& p) { return AddObject(p.table, Kind::Text, TextSub::Text); }
+int Marker(Panel& p) { return AddObject(p.table, Kind::Marker, MarkerSub::Angle); }
+int Conic(Panel& p) { return AddObject(p.table, Kind::Conic, ConicSub::Parabola); }
+int Iteration(Panel& p) { return AddObject(p.table, Kind::Iteration, 1); }
+
 TEST(PropertyRows, CaptionsFollowKindAndLanguage) {
     const std::vector<CaptionCase> cases = {
         {"point size", [](Panel& p) { return p.a; }, Language::Simplified, R::W, "点径"},
@@ -194,6 +240,32 @@ TEST(PropertyRows, CaptionsFollowKindAndLanguage) {
              return AddObject(p.table, Kind::Circle, CircleSub::PointNormal, {p.a, p.b});
          },
          Language::English, R::L, "Radius"},
+        {"button width", Button<ButtonSub::Animation>, Language::Simplified, R::W, "宽"},
+        {"button frequency", Button<ButtonSub::Animation>, Language::English, R::S, "Frequency"},
+        {"animation once", Button<ButtonSub::Animation>, Language::English, R::Section, "Single"},
+        {"movement follows", Button<ButtonSub::Movement>, Language::Traditional, R::Section,
+         "跟隨"},
+        {"hide button's box", Button<ButtonSub::HideShow>, Language::English, R::Section, "Hide"},
+        {"hide button's order", Button<ButtonSub::HideShow>, Language::English, R::Block, "Order"},
+        {"revolution slices", Surface<SurfaceSub::Revolution>, Language::English, R::L, "Slices"},
+        {"revolution start", Surface<SurfaceSub::Revolution>, Language::English, R::R,
+         "Start Angle"},
+        {"surface colour", Surface<SurfaceSub::Revolution>, Language::Simplified, R::PointColour,
+         "色随线"},
+        {"text spacing", Text, Language::English, R::S, "Spacing"},
+        {"text anchor", Text, Language::English, R::Z, "Bound"},
+        {"text forward", Text, Language::English, R::PointColour, "Forward"},
+        {"marker nick", Marker, Language::Traditional, R::TraceLength, "比劃"},
+        {"marker radius", Marker, Language::English, R::R, "Ratio"},
+        {"marker in radians", Marker, Language::English, R::L, "Radian"},
+        {"marker major", Marker, Language::Simplified, R::Section, "优角"},
+        {"conic single", Conic, Language::English, R::Way, "Single"},
+        {"conic density", Conic, Language::English, R::H, "Density"},
+        {"path smooth", Path<PathSub::Path>, Language::English, R::Way, "Smooth"},
+        {"three-view plane", Path<PathSub::ThreeViewDrawing>, Language::English, R::Shape,
+         "Shadow Plane"},
+        {"iteration views", Iteration, Language::English, R::S, "Views"},
+        {"iteration last image", Iteration, Language::Simplified, R::Mask, "终像"},
     };
     for (const CaptionCase& c : cases) {
         Panel p;
@@ -244,6 +316,55 @@ TEST(PropertyRows, ValuesShowDecimalsOrTheBoundName) {
     EXPECT_EQ(p.View()[R::L].Value, "s");
     EXPECT_EQ(p.View()[R::L].Bound, p.segment);
     EXPECT_FALSE(p.View()[R::L].Draggable);
+}
+
+TEST(PropertyRows, ScreenObjectsShowWholePixelsAndOffsets) {
+    Panel p;
+    const int button = p.Current(Button<ButtonSub::Animation>(p));
+    p.table[button].Pos = {120.4f, 88.6f, 0, 0, 0};
+    p.table[button].Style = 250;
+    EXPECT_EQ(p.View()[R::X].Value, "120");
+    EXPECT_EQ(p.View()[R::Y].Value, "89");
+    EXPECT_EQ(p.View()[R::S].Value, "250");
+
+    const int iteration = p.Current(Iteration(p));
+    p.table[iteration].Size = 2;  // stored from 0, shown from 1
+    EXPECT_EQ(p.View()[R::L].Value, "3");
+    EXPECT_FALSE(p.View()[R::L].Enabled);
+
+    // A text anchored to a point shows its offsets from it and the point's name.
+    const int text = p.Current(Text(p));
+    p.table[text].Pos.x = 300;
+    p.table[text].RuleY = {0, -12, 0, 7, 0};
+    EXPECT_EQ(p.View()[R::X].Value, "300");
+    p.table[text].Parents[10] = p.segment;
+    p.table[p.segment].Tag = "s";
+    EXPECT_EQ(p.View()[R::X].Value, "-12");
+    EXPECT_EQ(p.View()[R::Y].Value, "7");
+    EXPECT_EQ(p.View()[R::Z].Value, "s");
+}
+
+TEST(PropertyRows, AngleMarkerDirectionOnlyBetweenFlatLines) {
+    Panel p;
+    const int c = p.AddPoint(0, 0, 3);
+    const int steep = AddObject(p.table, Kind::Line, LineSub::TwoPoint, {p.a, c});
+    p.Recompute(steep);
+    const int marker =
+        p.Current(AddObject(p.table, Kind::Marker, MarkerSub::Angle, {0, p.segment, steep}));
+    p.table[marker].Rand = true;
+    // A line rising out of the plane: the box shows clear, cannot be ticked, and the
+    // record keeps its flag.
+    PanelView view = p.View();
+    EXPECT_FALSE(view[R::PointColour].Checked);
+    EXPECT_FALSE(view[R::PointColour].Enabled);
+    EXPECT_TRUE(view[R::Section].Enabled);
+    EXPECT_TRUE(p.table[marker].Rand);
+
+    p.table[marker].Parents[2] = p.segment;
+    view = p.View();
+    EXPECT_TRUE(view[R::PointColour].Checked);
+    EXPECT_FALSE(view[R::Section].Enabled);
+    EXPECT_FALSE(view[R::Block].Enabled);
 }
 
 TEST(PropertyRows, SlotsNamingNoLiveEarlierRowShowUnbound) {
@@ -391,6 +512,49 @@ TEST(PropertyEdit, DragScalesByTheRowStep) {
     EXPECT_EQ(p.history.HistTop, 1);
     ASSERT_TRUE(p.Undo());
     EXPECT_FLOAT_EQ(p.table[p.b].Pos.x, 3);
+}
+
+TEST(PropertyEdit, CountersFollowTheHorizontalMovement) {
+    struct Case {
+        const char* name;
+        std::function<int(Panel&)> build;
+        R row;
+        int dx, dy;
+        int32_t TmyObject::*field;
+        int32_t start, expected;
+    };
+    const std::vector<Case> cases = {
+        {"button frequency, ten a pixel", Button<ButtonSub::Animation>, R::S, 3, 40,
+         &TmyObject::Style, 100, 130},
+        {"button frequency floor", Button<ButtonSub::Animation>, R::S, -50, 0, &TmyObject::Style,
+         100, 1},
+        {"marker strokes", Marker, R::TraceLength, 9, 0, &TmyObject::TraceLen, 2, 6},
+        {"text spacing", Text, R::S, -2, -30, &TmyObject::Style, 5, 3},
+    };
+    for (const Case& c : cases) {
+        Panel p;
+        const int row = p.Current(c.build(p));
+        p.table[row].*c.field = c.start;
+        ValueDrag drag;
+        ASSERT_TRUE(drag.Begin(p.context, c.row, 0, 0)) << c.name;
+        drag.Move(p.context, c.dx, c.dy);
+        EXPECT_EQ(p.table[row].*c.field, c.expected) << c.name;
+        EXPECT_TRUE(drag.End(p.context)) << c.name;
+    }
+}
+
+TEST(PropertyEdit, ScreenPlacesKeepInsideTheViewport) {
+    Panel p;
+    p.view.Width = 640;
+    p.view.Height = 480;
+    const int text = p.Current(Text(p));
+    EXPECT_TRUE(TypeValue(p.context, R::X, "5000"));
+    EXPECT_FLOAT_EQ(p.table[text].Pos.x, 640);
+    const int button = p.Current(Button<ButtonSub::Animation>(p));
+    EXPECT_TRUE(TypeValue(p.context, R::H, "9000"));
+    EXPECT_FLOAT_EQ(p.table[button].Shape3, 480);
+    EXPECT_TRUE(TypeValue(p.context, R::W, "10"));
+    EXPECT_FLOAT_EQ(p.table[button].Width, 60);
 }
 
 TEST(PropertyEdit, DragClampsAndSkipsBoundRows) {
