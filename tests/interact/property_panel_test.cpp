@@ -658,6 +658,50 @@ TEST(PropertyEdit, RadiosConvertTheStoredValue) {
     EXPECT_FLOAT_EQ(p.table[bound].Size, 1.5f);
 }
 
+TEST(PropertyEdit, VectorTransformSwitchConvertsByTheVectorsLength) {
+    struct Case {
+        const char* name;
+        float endX;  // the vector runs from (0,0,0) to (endX,0,0)
+        float ratio, distance;
+    };
+    for (const Case& c : {Case{"length 3", 3, 0.5f, 1.5f}, Case{"no length", 0, 0.5f, 0.5f}}) {
+        Panel p;
+        const int end = p.AddPoint(c.endX, 0, 0);
+        const int image =
+            p.Current(AddObject(p.table, Kind::Point, SubKind::VectorTransform, {p.b, p.a, end}));
+        p.table[image].Angle = c.ratio;
+        ASSERT_TRUE(SetRadio(p.context, 1)) << c.name;
+        EXPECT_FLOAT_EQ(p.table[image].Angle, c.distance) << c.name;
+        ASSERT_TRUE(SetRadio(p.context, 0)) << c.name;
+        EXPECT_FLOAT_EQ(p.table[image].Angle, c.ratio) << c.name;
+    }
+}
+
+TEST(PropertyEdit, SectionPassesToTheRealMemberBlock) {
+    Panel p;
+    // A polygon whose Width claims nine sides while three edges and three vertices follow.
+    const int polygon = AddObject(p.table, Kind::Plane, PlaneSub::Polygon, {p.a, p.b});
+    p.table[polygon].Width = 9;
+    for (const int kind : {2, 2, 2, 1, 1, 1})
+        AddObject(p.table, kind, SubKind::Generated, {polygon});
+    const int stranger = p.AddPoint(1, 1, 1);
+    p.Current(polygon);
+    ASSERT_TRUE(SetCheck(p.context, R::Section, true));
+    for (int m = polygon + 1; m < stranger; ++m) EXPECT_TRUE(p.table[m].Sected) << m;
+    EXPECT_FALSE(p.table[stranger].Sected);
+
+    // A cube's members take its cutters too, and one undo takes all back.
+    const int cube = p.Current(testing::AddCube(p.table, p.a));
+    p.table[cube].Cutters[0] = TCutter{99, 12, 1};
+    ASSERT_TRUE(SetCheck(p.context, R::Section, true));
+    EXPECT_TRUE(p.table[cube + 20].Sected);
+    EXPECT_EQ(p.table[cube + 20].Cutters[0].Id, 99);
+    ASSERT_TRUE(p.Undo());
+    EXPECT_FALSE(p.table[cube].Sected);
+    EXPECT_FALSE(p.table[cube + 20].Sected);
+    EXPECT_EQ(p.table[cube + 20].Cutters[0].Id, 0);
+}
+
 TEST(PropertyEdit, ArrowEndsToggleOneEnd) {
     struct Case {
         float code;
