@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include "document/scene_switches.h"
 #include "interact/format_commands.h"
 #include "interact/relations.h"
+#include "interact/value_editor.h"
 
 namespace varn3d {
 namespace {
@@ -305,10 +307,13 @@ bool PropertyPage::eventFilter(QObject* watched, QEvent* event) {
                ViewportPress(static_cast<QMouseEvent&>(*event));
     }
     if (watched == editor_) {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            CloseEditor(true);
-            return true;
+        if (event->type() == QEvent::KeyPress) {
+            auto& key = static_cast<QKeyEvent&>(*event);
+            if (key.key() == Qt::Key_Escape) {
+                CloseEditor(true);
+                return true;
+            }
+            return editing_ != R::Name && EditorKey(key);
         }
         // Focus taken by the scene: a pick there binds the value instead.
         if (event->type() == QEvent::FocusOut && editor_->isVisible() &&
@@ -352,6 +357,26 @@ bool PropertyPage::LabelMouse(PanelRow row, QLabel* label, QEvent* event) {
         return true;
     }
     return false;
+}
+
+// A value row takes only what its key rules allow; keys that move the caret pass.
+bool PropertyPage::EditorKey(QKeyEvent& key) {
+    const QString typed = key.text();
+    const bool backspace = key.key() == Qt::Key_Backspace;
+    if (!backspace && (typed.size() != 1 || !typed.at(0).isPrint())) return false;
+    EditorText e;
+    e.Text = editor_->text().toStdString();
+    e.Caret = editor_->cursorPosition();
+    if (editor_->hasSelectedText()) {
+        e.SelectionStart = editor_->selectionStart();
+        e.SelectionLength = int(editor_->selectedText().size());
+    }
+    const char c = backspace ? kBackspace : typed.at(0).toLatin1();
+    if (TypeEditorKey(e, c)) {
+        editor_->setText(QString::fromStdString(e.Text));
+        editor_->setCursorPosition(e.Caret);
+    }
+    return true;
 }
 
 void PropertyPage::OpenEditor(PanelRow row, QLabel* label) {

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QMouseEvent;
 class QPushButton;
 class QRadioButton;
@@ -44,6 +45,7 @@ class PropertyPage : public QWidget {
     bool LabelMouse(PanelRow row, QLabel* label, QEvent* event);
     bool ViewportPress(QMouseEvent& event);
     void OpenEditor(PanelRow row, QLabel* label);
+    bool EditorKey(QKeyEvent& key);
     // Stores the typed text (unless `cancel`) and closes the editor.
     void CloseEditor(bool cancel);
     void Edit(const std::function<bool(InteractContext&)>& edit);
