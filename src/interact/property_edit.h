@@ -56,6 +56,9 @@ bool SetAccuracy(InteractContext& ctx, int index);
 bool ToggleArrow(InteractContext& ctx, bool left);
 // The main colour or the second one, from a packed colour; the alpha is kept.
 bool SetColour(InteractContext& ctx, bool second, int32_t packed);
+// The colour-mode buttons of surfaces: 1 hues by grid row, 2 by column; pressing the
+// pressed one returns to the plain colour.
+bool ToggleColourMode(InteractContext& ctx, int mode);
 // The panel stays open or not: kept in the scene flags and the defaults row.
 void TogglePinned(ObjectTable& table);
 

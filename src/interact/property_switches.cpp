@@ -3,11 +3,9 @@
 // colours and the pin. Each is one undo step.
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 #include "document/colors.h"
-#include "document/members.h"
 #include "document/scene_switches.h"
 #include "geometry/tolerance.h"
 #include "geometry/vectors.h"
@@ -124,10 +122,7 @@ std::vector<int> SectionMembers(const ObjectTable& table, int row) {
     const bool owner = (o.Kind == Kind::Plane && o.SubKind == PlaneSub::Polygon) ||
                        (o.Kind == Kind::Solid && In(o.SubKind, {3, 4}));
     if (!owner) return {};
-    const MemberBlock block = GeneratedMembers(table, row);
-    std::vector<int> rows(size_t(block.Edges + block.Vertices));
-    std::iota(rows.begin(), rows.end(), row + 1);
-    return rows;
+    return GeneratedMemberRows(table, row);
 }
 
 // Runs `change` on the current object as one recorded step.
@@ -242,6 +237,17 @@ bool SetColour(InteractContext& ctx, bool second, int32_t packed) {
         colour.a = target.a;
         if (colour == target) return false;
         target = colour;
+        return true;
+    });
+}
+
+bool ToggleColourMode(InteractContext& ctx, int mode) {
+    return Edit(ctx, [&](int r, TmyObject& o) {
+        if (!PanelLayoutOf(ctx.Table, r)[R::Colourful].Visible || mode < 1 || mode > 2) {
+            return false;
+        }
+        o.Width = std::lround(o.Width) == mode ? 0.f : float(mode);
+        if (o.Width != 0) o.Shadow = false;
         return true;
     });
 }

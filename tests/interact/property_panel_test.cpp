@@ -10,6 +10,7 @@
 #include "document/history.h"
 #include "document/scene_switches.h"
 #include "interact/interact_fixture.h"
+#include "interact/property_cutters.h"
 #include "interact/property_edit.h"
 #include "interact/property_view.h"
 
@@ -759,6 +760,89 @@ TEST(PropertyEdit, PinIsKeptInTheSceneAndDefaults) {
     EXPECT_EQ(p.table[8].Strs[0], p.table[1].Strs[0]);
     TogglePinned(p.table);
     EXPECT_EQ(SwitchOn(p.table[1], SceneSwitch::PanelPinned), pinned);
+}
+
+}  // namespace
+}  // namespace varn3d
+
+namespace varn3d {
+namespace {
+
+// ---- Cutters and colour modes ----
+
+struct CutterPanel : Panel {
+    int plane = 0, plane2 = 0, cube = 0;
+
+    CutterPanel() {
+        const int c = AddPoint(0, 3, 0);
+        plane = AddObject(table, Kind::Plane, PlaneSub::ThreePoint, {a, b, c});
+        plane2 = AddObject(table, Kind::Plane, PlaneSub::ThreePoint, {a, c, b});
+        cube = Current(testing::AddCube(table, a));
+    }
+};
+
+TEST(PropertyCutters, PickedPlanesClipTheObjectAndItsMembers) {
+    CutterPanel p;
+    EXPECT_FALSE(AddCutter(p.context, p.segment));  // no plane
+    ASSERT_TRUE(AddCutter(p.context, p.plane));
+    EXPECT_FALSE(AddCutter(p.context, p.plane));  // there already
+    ASSERT_TRUE(AddCutter(p.context, p.plane2));
+    const TmyObject& cube = p.table[p.cube];
+    EXPECT_TRUE(cube.Sected);
+    EXPECT_EQ(cube.Cutters[1].Row, p.plane2);
+    EXPECT_EQ(cube.Cutters[1].Side, 1);
+    EXPECT_EQ(p.table[p.cube + 20].Cutters[1].Row, p.plane2);
+    const PanelView view = p.View();
+    ASSERT_EQ(view.Cutters.size(), 2u);
+    EXPECT_EQ(view.Cutters[1].Index, 1);
+
+    ASSERT_TRUE(SetCutterSide(p.context, 1, 2));
+    EXPECT_EQ(p.table[p.cube].Cutters[1].Side, 2);
+    EXPECT_FALSE(SetCutterSide(p.context, 1, 3));
+    EXPECT_FALSE(SetCutterSide(p.context, 4, 1));  // an empty entry
+
+    // Removing moves the later entries up; the last one gone ends the section.
+    ASSERT_TRUE(RemoveCutter(p.context, 0));
+    EXPECT_EQ(p.table[p.cube].Cutters[0].Row, p.plane2);
+    EXPECT_EQ(p.table[p.cube].Cutters[1].Id, 0);
+    ASSERT_TRUE(RemoveCutter(p.context, 0));
+    EXPECT_FALSE(p.table[p.cube].Sected);
+    EXPECT_FALSE(p.table[p.cube + 20].Sected);
+
+    // Each change was one step.
+    for (int step = 0; step < 5; ++step) ASSERT_TRUE(p.Undo());
+    EXPECT_EQ(p.table[p.cube].Cutters[0].Id, 0);
+    EXPECT_FALSE(p.table[p.cube].Sected);
+}
+
+TEST(PropertyCutters, SixAtMostAndOnlyOnObjectsThatTakeThem) {
+    CutterPanel p;
+    for (int k = 0; k < 6; ++k) {
+        const int c = p.AddPoint(float(k), 5, 1);
+        ASSERT_TRUE(AddCutter(
+            p.context, AddObject(p.table, Kind::Plane, PlaneSub::ThreePoint, {p.a, p.b, c})));
+    }
+    EXPECT_FALSE(AddCutter(p.context, p.plane));
+    p.Current(p.a);  // points take no cutters
+    EXPECT_FALSE(AddCutter(p.context, p.plane));
+}
+
+TEST(PropertyEdit, ColourModesSwitchASurfacesHues) {
+    Panel p;
+    const int surface =
+        p.Current(AddObject(p.table, Kind::Surface, SurfaceSub::Revolution, {p.segment, p.a}));
+    p.table[surface].Shadow = true;
+    ASSERT_TRUE(ToggleColourMode(p.context, 1));
+    EXPECT_EQ(p.table[surface].Width, 1);
+    EXPECT_FALSE(p.table[surface].Shadow);
+    EXPECT_TRUE(p.View().HorizontalColours);
+    ASSERT_TRUE(ToggleColourMode(p.context, 2));
+    EXPECT_EQ(p.table[surface].Width, 2);
+    ASSERT_TRUE(ToggleColourMode(p.context, 2));
+    EXPECT_EQ(p.table[surface].Width, 0);
+    EXPECT_FALSE(ToggleColourMode(p.context, 3));
+    p.Current(p.segment);
+    EXPECT_FALSE(ToggleColourMode(p.context, 1));
 }
 
 }  // namespace
