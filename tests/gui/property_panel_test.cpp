@@ -12,11 +12,15 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
@@ -316,6 +320,46 @@ TEST_F(PanelWindow, CutterEntriesKeepASideAndGoWithAMiss) {
     EXPECT_FALSE(Table()[sphere].Sected);
     Undo();
     EXPECT_EQ(Table()[sphere].Cutters[0].Side, 2);
+}
+
+// A window with a settings folder of its own, so the defaults it saves reach no other.
+class DefaultsWindow : public PanelWindow {
+  protected:
+    void SetUp() override {
+        if (const char* before = std::getenv("XDG_CONFIG_HOME")) before_ = before;
+        setenv("XDG_CONFIG_HOME", qPrintable(config_.path()), 1);
+        PanelWindow::SetUp();
+    }
+    void TearDown() override {
+        PanelWindow::TearDown();
+        if (before_) {
+            setenv("XDG_CONFIG_HOME", before_->c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
+    }
+    void TypeScene(const char* label, const QString& text) {
+        QTest::mouseClick(Find<QLabel>(label), Qt::LeftButton);
+        auto* editor = Find<QLineEdit>("sceneEdit");
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    QTemporaryDir config_;
+    std::optional<std::string> before_;
+};
+
+TEST_F(DefaultsWindow, SavedDefaultsComeBack) {
+    const ViewState& view = window_->Input()->Context().View;
+    TypeScene("varDeep", "12");
+    QTest::mouseClick(Find<QPushButton>("butSaveDefault"), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(config_.filePath("varn3d/Varn3D.ini")));
+    TypeScene("varDeep", "40");
+    ASSERT_FLOAT_EQ(view.viewZoom, 40);
+    QTest::mouseClick(Find<QPushButton>("butGetDefault"), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(view.viewZoom, 12);
+    EXPECT_EQ(Find<QLabel>("varDeep")->text(), "12.00");
 }
 
 }  // namespace
