@@ -94,7 +94,9 @@ void FillButton(const PanelFacts& f, PanelLayout& p) {
     Put(p, R::R, "labT", Value(Scalar(&TmyObject::Angle), -1, 0, -999, 9999));
     Put(p, R::S, "Frequency", Counter(Integer(&TmyObject::Style), 10, 1, 1000));
     Caption(p, R::Colour, "Font");
-    if (f.S({1, 2, 4})) Caption(p, R::PointColour, "Order");
+    if (f.S({ButtonSub::Animation, ButtonSub::Movement, ButtonSub::Series})) {
+        Caption(p, R::PointColour, "Order");
+    }
     if (f.s == ButtonSub::Animation) Caption(p, R::Section, "Single");
     if (f.s == ButtonSub::Movement) Caption(p, R::Section, "Follow");
     if (f.s == ButtonSub::HideShow) {

@@ -119,8 +119,9 @@ void ConvertRadio(const PanelFacts& f, TmyObject& o, bool TmyObject::*flag, bool
 // polygon, a regular polyhedron or a pyramid, however many its fields claim.
 std::vector<int> SectionMembers(const ObjectTable& table, int row) {
     const TmyObject& o = table[row];
-    const bool owner = (o.Kind == Kind::Plane && o.SubKind == PlaneSub::Polygon) ||
-                       (o.Kind == Kind::Solid && In(o.SubKind, {3, 4}));
+    const bool owner =
+        (o.Kind == Kind::Plane && o.SubKind == PlaneSub::Polygon) ||
+        (o.Kind == Kind::Solid && In(o.SubKind, {SolidSub::Polyhedron, SolidSub::Frustum}));
     if (!owner) return {};
     return GeneratedMemberRows(table, row);
 }
