@@ -32,6 +32,7 @@
 #include "interact/format_commands.h"
 #include "interact/property_cutters.h"
 #include "interact/relations.h"
+#include "interact/selection.h"
 
 namespace varn3d {
 namespace {
@@ -408,7 +409,10 @@ bool PropertyPage::LabelMouse(PanelRow row, QLabel* label, QEvent* event) {
     const bool scaled = mouse.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     if (type == QEvent::MouseButtonPress && mouse.button() == Qt::LeftButton) {
         if (scaled) {
-            Edit([&](InteractContext& ctx) { return drag_.Begin(ctx, row, at.x(), at.y()); });
+            input_.RunCommand([&](InteractContext& ctx, Selection& selection) {
+                drag_.Begin(ctx, row, at.x(), at.y(), selection.Rows);
+            });
+            Refresh();
         } else {
             OpenEditor(row, label);
         }

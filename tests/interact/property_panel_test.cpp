@@ -558,6 +558,29 @@ TEST(PropertyEdit, ScreenPlacesKeepInsideTheViewport) {
     EXPECT_FLOAT_EQ(p.table[button].Width, 60);
 }
 
+TEST(PropertyEdit, TransparencyDragPassesToTheSelectionInOneStep) {
+    Panel p;
+    const int c = p.AddPoint(0, 3, 0);
+    const int plane = AddObject(p.table, Kind::Plane, PlaneSub::ThreePoint, {p.a, p.b, c});
+    const int text = AddObject(p.table, Kind::Text, TextSub::Text);  // selected, no alpha
+    const int marked = AddObject(p.table, Kind::Text, TextSub::Text);
+    for (const int r : {plane, text, marked, p.b}) p.table[r].Color.a = 0.5f;
+    p.table[plane].Selected = p.table[text].Selected = true;
+    p.table[marked].Marked = true;
+    p.Current(p.b);
+    ValueDrag drag;
+    ASSERT_TRUE(drag.Begin(p.context, R::A, 0, 0, {p.b, plane, text, marked}));
+    drag.Move(p.context, -1000, 0);  // far below the floor
+    EXPECT_FLOAT_EQ(p.table[p.b].Color.a, 0.02f);
+    EXPECT_FLOAT_EQ(p.table[plane].Color.a, 0.02f);
+    EXPECT_FLOAT_EQ(p.table[marked].Color.a, 0.02f);
+    EXPECT_FLOAT_EQ(p.table[text].Color.a, 0.5f);
+    ASSERT_TRUE(drag.End(p.context));
+    ASSERT_TRUE(p.Undo());
+    for (const int r : {plane, marked, p.b}) EXPECT_FLOAT_EQ(p.table[r].Color.a, 0.5f) << r;
+    EXPECT_FALSE(p.Undo());
+}
+
 TEST(PropertyEdit, DragClampsAndSkipsBoundRows) {
     Panel p;
     p.Current(p.b);
