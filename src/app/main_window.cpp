@@ -129,6 +129,7 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     properties_ = new PropertyPage(*this, *input_, *pages_);
     pages_->widget(0)->layout()->addWidget(properties_);
     auto* scene = new ScenePage(*this, *input_, *pages_->widget(1));
+    // Under the kind selector and its size caption, which the page fills in.
     static_cast<QVBoxLayout*>(pages_->widget(1)->layout())->insertWidget(3, scene);
     if (!options_.ReadOnly) StartAutosave();
     ApplyLanguage();
