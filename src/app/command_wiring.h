@@ -33,6 +33,8 @@ class CommandWiring : public QObject, private CommandHost {
     CommandRunner& Runner() { return runner_; }
     // Menus, quick buttons, status text, the object box and the layer bar follow the page.
     void Refresh();
+    // The font dialog for the labels of the selection, from the current object's font.
+    void ChooseFont();
 
   signals:
     void DocumentChanged();
@@ -62,7 +64,6 @@ class CommandWiring : public QObject, private CommandHost {
     void ChooseRow(int row);
     void OpenColourPad();
     void ChooseColour(int cell);
-    void ChooseFont();
     void OpenOrder();
     void FacePlane();
     QAction* ActionOf(Command command, int value) const;

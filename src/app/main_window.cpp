@@ -40,6 +40,7 @@
 #include "app/property_page.h"
 #include "app/pen_buttons.h"
 #include "app/recovery_dialog.h"
+#include "app/scene_page.h"
 #include "app/scene_view.h"
 #include "app/tool_action_group.h"
 #include "app/tool_cursors.h"
@@ -131,6 +132,9 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     ConnectKindButtons();
     properties_ = new PropertyPage(*this, *input_, *pages_);
     pages_->widget(0)->layout()->addWidget(properties_);
+    auto* scene = new ScenePage(*this, *input_, *pages_->widget(1));
+    // Under the kind selector and its size caption, which the page fills in.
+    static_cast<QVBoxLayout*>(pages_->widget(1)->layout())->insertWidget(3, scene);
     if (!options_.ReadOnly) StartAutosave();
     ApplyLanguage();
     RefreshRecentMenu();
@@ -305,11 +309,9 @@ void MainWindow::BuildSidePanel() {
             sceneLayout->addWidget(objectKinds_);
         }
     }
-    for (const char* name : {"labScene", "labDeep", "labPers"}) {
-        auto* label = new QLabel(scene);
-        label->setObjectName(name);
-        sceneLayout->addWidget(label);
-    }
+    auto* sceneCaption = new QLabel(scene);
+    sceneCaption->setObjectName("labScene");
+    sceneLayout->addWidget(sceneCaption);
     for (const SwitchBox& s : kSwitchBoxes) {
         auto* box = new QCheckBox(scene);
         box->setObjectName(s.Component);
@@ -317,12 +319,6 @@ void MainWindow::BuildSidePanel() {
         const SceneSwitch sw = s.Switch;
         connect(box, &QCheckBox::toggled, this,
                 [this, sw](bool on) { SceneSwitchChanged(int(sw), on); });
-    }
-    for (const char* name : {"butSaveDefault", "butGetDefault"}) {
-        auto* button = new QPushButton(scene);
-        button->setObjectName(name);
-        button->setEnabled(false);
-        sceneLayout->addWidget(button);
     }
     sceneLayout->addStretch();
     pages->addTab(object, QString());
@@ -645,6 +641,17 @@ void MainWindow::ToggleFullScreen() {
     full ? showFullScreen() : showNormal();
     Action("menMax")->setChecked(full);
     Action("butMax")->setChecked(full);
+}
+
+void MainWindow::SaveUserDefaults() {
+    SaveDefaults(document_.Table, settings_.Defaults);
+    WriteSettingsFile();
+}
+
+void MainWindow::RestoreUserDefaults() {
+    RestoreDefaults(document_.Table, settings_.Defaults);
+    MarkChanged();  // no history holds the scene
+    DocumentReplaced();
 }
 
 void MainWindow::SceneSwitchChanged(int position, bool on) {

@@ -60,6 +60,10 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void FinishStartUp();
 
     const AppSettings& Settings() const { return settings_; }
+    // The scene page's defaults buttons: the live scene becomes the user's defaults in the
+    // settings file, or the scene takes them back.
+    void SaveUserDefaults();
+    void RestoreUserDefaults();
     Autosaver* AutosaveOf() const { return autosaver_; }
 
     // Recovered work becomes this window's document, modified, under its own path.

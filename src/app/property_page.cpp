@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -19,14 +21,18 @@
 #include <cmath>
 
 #include "app/colour_pad.h"
+#include "app/command_wiring.h"
 #include "app/main_window.h"
 #include "app/scene_view.h"
+#include "app/value_keys.h"
 #include "app/viewport_input.h"
 #include "document/colors.h"
 #include "document/naming.h"
 #include "document/scene_switches.h"
 #include "interact/format_commands.h"
+#include "interact/property_cutters.h"
 #include "interact/relations.h"
+#include "interact/selection.h"
 
 namespace varn3d {
 namespace {
@@ -147,7 +153,12 @@ void PropertyPage::BuildRows() {
             checks_[i] = Make<QCheckBox>(panel, line, widget.Caption);
             connect(checks_[i], &QCheckBox::clicked, this, [this, row](bool on) {
                 Edit([&](InteractContext& ctx) { return SetCheck(ctx, row, on); });
+                // A section without a cutter waits for planes to be picked.
+                if (row == R::Section && shown_.CutterButton) {
+                    cutters_->setVisible(on && shown_.Cutters.empty());
+                }
             });
+            if (row == R::Section) BuildCutters(panel, line, column);
             continue;
         }
         if (*widget.Caption != '\0') captions_[i] = Make<QLabel>(panel, line, widget.Caption);
@@ -161,6 +172,14 @@ void PropertyPage::BuildRows() {
                 values_[i]->setFrameShape(QFrame::Panel);
                 values_[i]->setMinimumWidth(60);
                 values_[i]->installEventFilter(this);
+                if (widget.Kind == Control::Name) {
+                    labelFont_ = Make<QPushButton>(panel, line, "varColor");
+                    labelFont_->setFixedWidth(16);
+                    connect(labelFont_, &QPushButton::clicked, this, [this] {
+                        window_.Commands()->ChooseFont();
+                        Refresh();
+                    });
+                }
                 break;
             case Control::Colours:
                 colour_ = Make<QPushButton>(panel, line, "varC");
@@ -216,8 +235,15 @@ void PropertyPage::BuildRows() {
                 }
                 break;
             case Control::Modes:
-                for (const char* name : {"imgColorH", "imgColorV"}) {
-                    Make<QToolButton>(panel, line, name)->setEnabled(false);
+                for (int mode = 1; mode <= 2; ++mode) {
+                    QToolButton* b =
+                        Make<QToolButton>(panel, line, mode == 1 ? "imgColorH" : "imgColorV");
+                    b->setText(mode == 1 ? "H" : "V");
+                    b->setCheckable(true);
+                    modes_[size_t(mode - 1)] = b;
+                    connect(b, &QToolButton::clicked, this, [this, mode] {
+                        Edit([&](InteractContext& ctx) { return ToggleColourMode(ctx, mode); });
+                    });
                 }
                 break;
             case Control::Family:
@@ -297,18 +323,67 @@ void PropertyPage::ShowSwitches(const PanelView& view) {
     colour2_->setVisible(view.SecondColour);
     parents_->setEnabled(!view.Parents.empty());
     children_->setEnabled(view.HasChildren);
+    labelFont_->setStyleSheet(Swatch(ColorFromInt(view.LabelColour)));
+    modes_[0]->setChecked(view.HorizontalColours);
+    modes_[1]->setChecked(view.VerticalColours);
+    ShowCutters(view);
+}
+
+void PropertyPage::BuildCutters(QWidget* panel, QHBoxLayout* line, QVBoxLayout* column) {
+    cutterButton_ = Make<QToolButton>(panel, line, "butCutter");
+    cutterButton_->setText("/");
+    cutters_ = new QListWidget(this);
+    cutters_->setObjectName("cheCutter");
+    cutters_->hide();
+    column->addWidget(cutters_);
+    connect(cutterButton_, &QToolButton::clicked, this, [this] {
+        cutters_->setVisible(!cutters_->isVisible());
+        ShowCutters(shown_);
+    });
+    connect(cutters_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        CutterChanged(item->data(Qt::UserRole).toInt(), item->checkState());
+    });
+}
+
+// One entry per live cutter, 16 pixels each and at least one.
+void PropertyPage::ShowCutters(const PanelView& view) {
+    cutterButton_->setVisible(view.CutterButton);
+    if (!view.CutterButton) cutters_->hide();
+    const QSignalBlocker block(cutters_);
+    const int chosen = cutters_->currentRow();  // a refresh keeps the entry chosen
+    cutters_->clear();
+    for (const CutterView& c : view.Cutters) {
+        auto* item = new QListWidgetItem(Q(c.Name), cutters_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate);
+        item->setData(Qt::UserRole, c.Index);
+        item->setCheckState(c.Side == 1   ? Qt::Checked
+                            : c.Side == 2 ? Qt::PartiallyChecked
+                                          : Qt::Unchecked);
+    }
+    cutters_->setFixedHeight(16 * std::max<int>(1, int(view.Cutters.size())) + 4);
+    if (chosen >= 0 && chosen < cutters_->count()) cutters_->setCurrentRow(chosen);
+}
+
+void PropertyPage::CutterChanged(int index, int state) {
+    const int side = state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
+    Edit([&](InteractContext& ctx) { return SetCutterSide(ctx, index, side); });
 }
 
 bool PropertyPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.Viewport()) {
-        return event->type() == QEvent::MouseButtonPress && editor_->isVisible() &&
-               ViewportPress(static_cast<QMouseEvent&>(*event));
+        if (event->type() != QEvent::MouseButtonPress) return false;
+        auto& mouse = static_cast<QMouseEvent&>(*event);
+        if (editor_->isVisible()) return ViewportPress(mouse);
+        return cutters_->isVisible() && CutterPress(mouse);
     }
     if (watched == editor_) {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            CloseEditor(true);
-            return true;
+        if (event->type() == QEvent::KeyPress) {
+            auto& key = static_cast<QKeyEvent&>(*event);
+            if (key.key() == Qt::Key_Escape) {
+                CloseEditor(true);
+                return true;
+            }
+            return editing_ != R::Name && FilterValueKey(*editor_, key);
         }
         // Focus taken by the scene: a pick there binds the value instead.
         if (event->type() == QEvent::FocusOut && editor_->isVisible() &&
@@ -334,7 +409,10 @@ bool PropertyPage::LabelMouse(PanelRow row, QLabel* label, QEvent* event) {
     const bool scaled = mouse.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     if (type == QEvent::MouseButtonPress && mouse.button() == Qt::LeftButton) {
         if (scaled) {
-            Edit([&](InteractContext& ctx) { return drag_.Begin(ctx, row, at.x(), at.y()); });
+            input_.RunCommand([&](InteractContext& ctx, Selection& selection) {
+                drag_.Begin(ctx, row, at.x(), at.y(), selection.Rows);
+            });
+            Refresh();
         } else {
             OpenEditor(row, label);
         }
@@ -382,6 +460,19 @@ bool PropertyPage::ViewportPress(QMouseEvent& event) {
         CloseEditor(false);
         return false;
     }
+    const int picked = PickedRow(event);
+    if (picked <= 0) {
+        CloseEditor(false);
+        return false;
+    }
+    const PanelRow row = editing_;
+    editing_ = R::Header;
+    editor_->hide();
+    Edit([&](InteractContext& ctx) { return BindValue(ctx, row, picked); });
+    return true;
+}
+
+int PropertyPage::PickedRow(QMouseEvent& event) {
     SceneView& view = *window_.Viewport();
     const qreal ratio = view.devicePixelRatioF();
     int picked = 0;
@@ -391,14 +482,23 @@ bool PropertyPage::ViewportPress(QMouseEvent& event) {
                              int(std::lround(event.position().y() * ratio)))
                      .Row;
     });
-    if (picked <= 0) {
-        CloseEditor(false);
-        return false;
+    return picked;
+}
+
+bool PropertyPage::CutterPress(QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton) return false;
+    // The scene's own rows (axes, coordinate planes) count as nothing.
+    const int picked = std::max(PickedRow(event), 0);
+    const bool object = picked >= kFirstObjectRow;
+    if (object && window_.Doc().Table[picked].Kind == Kind::Plane) {
+        Edit([&](InteractContext& ctx) { return AddCutter(ctx, picked); });
+        return true;
     }
-    const PanelRow row = editing_;
-    editing_ = R::Header;
-    editor_->hide();
-    Edit([&](InteractContext& ctx) { return BindValue(ctx, row, picked); });
+    const QListWidgetItem* chosen = cutters_->currentItem();
+    if (object || chosen == nullptr) return false;
+    const int index = chosen->data(Qt::UserRole).toInt();
+    Edit([&](InteractContext& ctx) { return RemoveCutter(ctx, index); });
+    if (!window_.Doc().Table[shown_.Row].Sected) cutters_->hide();
     return true;
 }
 

@@ -11,8 +11,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMouseEvent;
 class QPushButton;
 class QRadioButton;
@@ -49,6 +52,13 @@ class PropertyPage : public QWidget {
     void Edit(const std::function<bool(InteractContext&)>& edit);
     void ChooseColour(int cell);
     void ShowFamily(bool parents);
+    void BuildCutters(QWidget* panel, QHBoxLayout* line, QVBoxLayout* column);
+    void ShowCutters(const PanelView& view);
+    void CutterChanged(int index, int state);
+    // A press in the scene while the cutter list is open: a plane joins, a miss removes
+    // the selected entry.
+    bool CutterPress(QMouseEvent& event);
+    int PickedRow(QMouseEvent& event);
 
     MainWindow& window_;
     ViewportInput& input_;
@@ -66,6 +76,10 @@ class PropertyPage : public QWidget {
     QToolButton* right_ = nullptr;
     QPushButton* colour_ = nullptr;
     QPushButton* colour2_ = nullptr;
+    QPushButton* labelFont_ = nullptr;  // varColor
+    QToolButton* cutterButton_ = nullptr;
+    QListWidget* cutters_ = nullptr;  // cheCutter
+    std::array<QToolButton*, 2> modes_{};
     QPushButton* parents_ = nullptr;
     QPushButton* children_ = nullptr;
     QToolButton* pin_ = nullptr;

@@ -23,7 +23,8 @@ constexpr double kPi = 3.14159265358979;
 
 // The value row's rule when the row shows a value of the current object.
 std::optional<ValueField> ValueRule(const InteractContext& ctx, int row, PanelRow panelRow) {
-    const PanelLayout layout = PanelLayoutOf(ctx.Table, row);
+    const PanelLayout layout =
+        PanelLayoutOf(ctx.Table, row, PanelClient{ctx.View.Width, ctx.View.Height});
     const RowLayout& r = layout[panelRow];
     if (!r.Visible || !r.Enabled || !r.Value || !r.Value->Editable || !r.Text.empty()) return {};
     return r.Value;
@@ -55,6 +56,15 @@ void AfterValue(TmyObject& o, PanelRow row) {
 bool NumberCharacters(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; });
+}
+
+// The rows of the selection a transparency drag passes to: selected ones of the kinds
+// that show a transparency, and marked ones of any kind.
+bool TakesAlpha(const ObjectTable& table, int current, int row) {
+    if (row == current || row < kFirstObjectRow || row > table.LastRow || !table[row].Alive())
+        return false;
+    const TmyObject& o = table[row];
+    return o.Marked || (o.Selected && In(o.Kind, {1, 2, 3, 4, 5, 6, 7, 9, 15, 16, 17, 18, 19}));
 }
 
 }  // namespace
@@ -126,13 +136,23 @@ bool BindValue(InteractContext& ctx, PanelRow panelRow, int picked) {
     return true;
 }
 
-bool ValueDrag::Begin(InteractContext& ctx, PanelRow panelRow, int x, int y) {
+bool ValueDrag::Begin(InteractContext& ctx, PanelRow panelRow, int x, int y,
+                      const std::vector<int>& selected) {
     active_ = false;
     const int row = PanelCurrent(ctx);
     if (row == 0) return false;
     const std::optional<ValueField> rule = ValueRule(ctx, row, panelRow);
     if (!rule || rule->Step <= 0 || BoundRow(ctx.Table, row, *rule) != 0) return false;
-    if (row >= kFirstObjectRow) {
+    alphaRows_.clear();
+    alphaStarts_.clear();
+    if (panelRow == R::A) {
+        for (const int r : selected) {
+            if (!TakesAlpha(ctx.Table, row, r)) continue;
+            alphaRows_.push_back(r);
+            alphaStarts_.push_back(ctx.Table[r].Color.a);
+        }
+    }
+    if (row >= kFirstObjectRow && alphaRows_.empty()) {
         HistoryOptions single;
         single.Single = true;
         RecordHistory(ctx.Table, ctx.History, HistSnapshot, row, single);
@@ -159,7 +179,27 @@ void ValueDrag::Move(InteractContext& ctx, int x, int y) {
     const float now = ReadField(o, rule->Field);
     WriteField(o, rule->Field, rule->Drag.Clamp(now + float(d) * rule->Step));
     AfterValue(o, row_);
-    RecomputePanelEdit(ctx, objectRow_);
+    int first = objectRow_;
+    for (const int r : alphaRows_) {
+        ctx.Table[r].Color.a = o.Color.a;
+        ctx.Table[r].Dirty = true;
+        first = std::min(first, r);
+    }
+    RecomputePanelEdit(ctx, first);
+}
+
+// The rows a transparency drag changed are recorded as they were, in one step.
+void ValueDrag::RecordAlphaDrag(InteractContext& ctx) {
+    std::vector<int> rows = alphaRows_;
+    std::vector<float> starts = alphaStarts_;
+    if (objectRow_ >= kFirstObjectRow) {  // reserved rows keep no history
+        rows.push_back(objectRow_);
+        starts.push_back(start_);
+    }
+    const float alpha = ctx.Table[objectRow_].Color.a;
+    for (size_t i = 0; i < rows.size(); ++i) ctx.Table[rows[i]].Color.a = starts[i];
+    RecordRows(ctx.Table, ctx.History, rows);
+    for (const int r : rows) ctx.Table[r].Color.a = alpha;
 }
 
 bool ValueDrag::End(InteractContext& ctx) {
@@ -168,7 +208,9 @@ bool ValueDrag::End(InteractContext& ctx) {
     if (PanelCurrent(ctx) != objectRow_) return false;
     const std::optional<ValueField> rule = ValueRule(ctx, objectRow_, row_);
     if (!rule || ReadField(ctx.Table[objectRow_], rule->Field) == start_) return false;
-    if (objectRow_ >= kFirstObjectRow) {
+    if (!alphaRows_.empty()) {
+        RecordAlphaDrag(ctx);
+    } else if (objectRow_ >= kFirstObjectRow) {
         HistoryOptions commit;
         commit.Single = commit.Commit = true;
         RecordHistory(ctx.Table, ctx.History, HistSnapshot, objectRow_, commit);

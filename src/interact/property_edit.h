@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "interact/interact_context.h"
 #include "interact/property_rows.h"
@@ -30,8 +31,10 @@ bool BindValue(InteractContext& ctx, PanelRow row, int picked);
 // A Ctrl- or Shift-drag on a value label, from the press to the release.
 class ValueDrag {
   public:
-    // False when the row cannot be dragged (no step, bound, or not shown).
-    bool Begin(InteractContext& ctx, PanelRow row, int x, int y);
+    // False when the row cannot be dragged (no step, bound, or not shown). The
+    // transparency goes to the `selected` rows too that are selected or marked.
+    bool Begin(InteractContext& ctx, PanelRow row, int x, int y,
+               const std::vector<int>& selected = {});
     // Changes the value by the movement since the last step.
     void Move(InteractContext& ctx, int x, int y);
     // Completes the undo step when the value changed; true then.
@@ -39,11 +42,15 @@ class ValueDrag {
     bool Active() const { return active_; }
 
   private:
+    void RecordAlphaDrag(InteractContext& ctx);
+
     bool active_ = false;
     PanelRow row_ = PanelRow::Header;
     int objectRow_ = 0;
     int lastX_ = 0, lastY_ = 0;
     float start_ = 0;
+    std::vector<int> alphaRows_;  // other rows that take the transparency
+    std::vector<float> alphaStarts_;
 };
 
 bool SetCheck(InteractContext& ctx, PanelRow row, bool checked);
@@ -56,6 +63,9 @@ bool SetAccuracy(InteractContext& ctx, int index);
 bool ToggleArrow(InteractContext& ctx, bool left);
 // The main colour or the second one, from a packed colour; the alpha is kept.
 bool SetColour(InteractContext& ctx, bool second, int32_t packed);
+// The colour-mode buttons of surfaces: 1 hues by grid row, 2 by column; pressing the
+// pressed one returns to the plain colour.
+bool ToggleColourMode(InteractContext& ctx, int mode);
 // The panel stays open or not: kept in the scene flags and the defaults row.
 void TogglePinned(ObjectTable& table);
 

@@ -38,6 +38,10 @@ PanelFacts FactsOf(const ObjectTable& table, int row) {
         f.p1Verts = table.RowVerts[p1].size();
     }
     if (p2 > 0) f.pk2 = table[p2].Kind;
+    const auto flatLine = [&](int p) {
+        return p > 0 && table[p].Kind == Kind::Line && std::fabs(table[p].PlaneEq.z) < 1e-5f;
+    };
+    f.horizontalP1P2 = flatLine(p1) && flatLine(p2);
     const int base = o.BaseRow >= 1 && o.BaseRow <= table.LastRow ? o.BaseRow : row;
     f.bk = table[base].Kind;
     f.bs = table[base].SubKind;

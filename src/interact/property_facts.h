@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/object_table.h"
+#include "interact/property_rows.h"
 
 namespace varn3d {
 
@@ -30,6 +31,8 @@ struct PanelFacts {
     float p0Width = 0;
     size_t p1Verts = 0;
     std::string p2Name, p9Name, p10Name;
+    bool horizontalP1P2 = false;  // P1 and P2 are lines lying in planes z = const
+    PanelClient client;
 
     bool K(std::initializer_list<int> kinds) const { return In(k, kinds); }
     bool S(std::initializer_list<int> subKinds) const { return In(s, subKinds); }

@@ -7,14 +7,14 @@
 #include <initializer_list>
 
 #include "interact/property_facts.h"
+#include "interact/property_fill.h"
+#include "interact/property_kind_rows.h"
 
 namespace varn3d {
 namespace {
 
-using R = PanelRow;
+using namespace panel_fill;
 using Visibility = bool (*)(const PanelFacts&);
-
-constexpr float kTwoPi = 6.2831855f;
 
 // Which rows show, in display order; the header, name, selectable and family rows always.
 constexpr std::array<Visibility, kPanelRowCount> kVisible = {
@@ -179,74 +179,6 @@ constexpr std::array<const char*, kPanelRowCount> kDefaultCaptions = {
     "cheMask", "cheWay",   "cheSec",   "cheBlock", "cheLock",      "cheSel",
     "cheShow", "cheTrace", "labTrace", "labArrow", "labColorFull", "labAccuracy",
     ""};
-
-FieldRef Scalar(float TmyObject::*m) {
-    FieldRef f;
-    f.Scalar = m;
-    return f;
-}
-FieldRef Part(TPos TmyObject::*slot, float TPos::*part) {
-    FieldRef f;
-    f.Point = slot;
-    f.Part = part;
-    return f;
-}
-FieldRef Integer(int32_t TmyObject::*m) {
-    FieldRef f;
-    f.Integer = m;
-    return f;
-}
-
-// A value row with a drag step and range; typed values take the wide default range.
-ValueField Value(FieldRef field, int slot, float step, float lo, float hi, int decimals = 4) {
-    ValueField v;
-    v.Field = field;
-    v.Slot = slot;
-    v.Step = step;
-    v.Drag = {lo, hi};
-    v.Decimals = decimals;
-    return v;
-}
-
-// A value that is shown only: computed by the object itself.
-ValueField Shown(FieldRef field, int decimals = 4) {
-    ValueField v;
-    v.Field = field;
-    v.Decimals = decimals;
-    v.Editable = false;
-    return v;
-}
-
-// The same range for typing as for dragging: a natural bound of the field.
-ValueField Natural(ValueField v) {
-    v.Typed = v.Drag;
-    return v;
-}
-
-void Put(PanelLayout& p, R row, const std::string& caption, std::optional<ValueField> value) {
-    if (!caption.empty()) p[row].Caption = caption;
-    p[row].Value = std::move(value);
-}
-
-void Caption(PanelLayout& p, R row, const std::string& caption) { p[row].Caption = caption; }
-
-void Check(PanelLayout& p, R row, bool TmyObject::*flag, const std::string& caption = {},
-           bool negated = false) {
-    p[row].Check = CheckField{CheckTarget::Flag, flag, negated};
-    if (!caption.empty()) p[row].Caption = caption;
-}
-
-void Radios(PanelLayout& p, bool TmyObject::*flag, const char* first, const char* second) {
-    p.Radios = {flag, first, second};
-}
-
-void DegreeRadios(PanelLayout& p) { Radios(p, &TmyObject::Degree, "selRadian", "selAngle"); }
-
-// An angle row: a degree per pixel with Degree set, else a thousandth of a radian.
-ValueField AngleValue(const TmyObject& o, FieldRef field, int slot) {
-    return o.Degree ? Value(field, slot, 1, -360, 360)
-                    : Value(field, slot, 0.001f, -kTwoPi, kTwoPi);
-}
 
 void FillCommon(const PanelFacts& f, PanelLayout& p) {
     Check(p, R::PointColour, &TmyObject::Shadow);
@@ -593,12 +525,7 @@ void FillSolid(const PanelFacts& f, PanelLayout& p) {
 void FillCalculation(const PanelFacts& f, PanelLayout& p) {
     const TmyObject& o = f.o;
     const bool parameter = f.s == 2;
-    Put(p, R::X, "", Value(Part(&TmyObject::Pos, &TPos::x), -1, 1, 0, 9999, 0));
-    Put(p, R::Y, "", Value(Part(&TmyObject::Pos, &TPos::y), -1, 1, 0, 9999, 0));
-    p[R::X].Value->Typed = p[R::X].Value->Drag;
-    p[R::Y].Value->Typed = p[R::Y].Value->Drag;
-    p[R::Z].Caption = "Bound";
-    p[R::Z].Text = f.p10Name;
+    FillScreenPlace(f, p);
     FieldRef value = Scalar(&TmyObject::Size);
     if (f.s == CalculationSub::Angle && o.Degree) value.Factor = 57.29578f;
     ValueField v = parameter ? Value(value, -1, 0.001f, o.RuleY.x, o.RuleY.z) : Shown(value);
@@ -716,6 +643,7 @@ void FillKind(const PanelFacts& f, PanelLayout& p) {
             FillCurve(f, p);
             break;
         default:
+            FillKindRows(f, p);
             break;
     }
     if (f.k != Kind::Calculation) FillTransformed(f, p);
@@ -729,6 +657,7 @@ float ReadField(const TmyObject& o, const FieldRef& field) {
     if (field.Point) v = (o.*field.Point).*field.Part;
     if (field.Integer) v = float(o.*field.Integer);
     if (field.Colour) v = (o.*field.Colour).*field.Channel;
+    if (field.Quad) v = (o.*field.Quad)[field.Index];
     return (v - field.Offset) * field.Factor;
 }
 
@@ -738,6 +667,7 @@ void WriteField(TmyObject& o, const FieldRef& field, float shown) {
     if (field.Point) (o.*field.Point).*field.Part = v;
     if (field.Integer) o.*field.Integer = int32_t(std::lround(v));
     if (field.Colour) (o.*field.Colour).*field.Channel = v;
+    if (field.Quad) (o.*field.Quad)[field.Index] = v;
 }
 
 float ValueRange::Clamp(float v) const {
@@ -751,11 +681,12 @@ int BoundRow(const ObjectTable& table, int row, const ValueField& field) {
     return p >= 1 && p < row && p <= table.LastRow && table[p].Alive() ? p : 0;
 }
 
-PanelLayout PanelLayoutOf(const ObjectTable& table, int row) {
+PanelLayout PanelLayoutOf(const ObjectTable& table, int row, PanelClient client) {
     PanelLayout p;
     p.Row = row;
     if (!table.IsRow(row) || row < 1) return p;
-    const PanelFacts f = FactsOf(table, row);
+    PanelFacts f = FactsOf(table, row);
+    f.client = client;
     for (int i = 0; i < kPanelRowCount; ++i) {
         p.Rows[size_t(i)].Visible = kVisible[size_t(i)](f);
         p.Rows[size_t(i)].Caption = kDefaultCaptions[size_t(i)];

@@ -58,10 +58,12 @@ struct FieldRef {
     int32_t TmyObject::*Integer = nullptr;
     TColor TmyObject::*Colour = nullptr;
     float TColor::*Channel = nullptr;
+    std::array<float, 4> TmyObject::*Quad = nullptr;  // one value of a four-value field
+    size_t Index = 0;
     float Offset = 0;  // shown = stored - Offset (a pyramid's edges, a polygon's sides)
     float Factor = 1;  // shown = stored x Factor (an angle in degrees)
 
-    bool Set() const { return Scalar || Point || Integer || Colour; }
+    bool Set() const { return Scalar || Point || Integer || Colour || Quad; }
 };
 
 float ReadField(const TmyObject& o, const FieldRef& field);
@@ -128,8 +130,13 @@ struct PanelLayout {
     const RowLayout& operator[](PanelRow r) const { return Rows[size_t(RowIndex(r))]; }
 };
 
+// The viewport's size in pixels: what texts, calculations and buttons are placed within.
+struct PanelClient {
+    int Width = 9999, Height = 9999;
+};
+
 // The panel's rows for the object at `row` (an object row or a reserved row from 1).
-PanelLayout PanelLayoutOf(const ObjectTable& table, int row);
+PanelLayout PanelLayoutOf(const ObjectTable& table, int row, PanelClient client = {});
 
 // The row a value row is bound to: its slot's parent when that names an alive earlier
 // row, else 0 (a dead row or one past LastRow shows as unbound).

@@ -2,7 +2,11 @@
 // change, and recomputing from it afterwards.
 #pragma once
 
+#include <numeric>
+#include <vector>
+
 #include "document/history.h"
+#include "document/members.h"
 #include "geometry/recompute.h"
 #include "interact/interact_context.h"
 
@@ -27,6 +31,14 @@ inline void RecomputePanelEdit(InteractContext& ctx, int row) {
         ctx.Host.SceneRowsChanged();
     }
     ctx.Host.Refresh(false);
+}
+
+// The edge and vertex rows that really follow a solid or polygon and name it as owner.
+inline std::vector<int> GeneratedMemberRows(const ObjectTable& table, int row) {
+    const MemberBlock block = GeneratedMembers(table, row);
+    std::vector<int> rows(size_t(block.Edges + block.Vertices));
+    std::iota(rows.begin(), rows.end(), row + 1);
+    return rows;
 }
 
 }  // namespace varn3d

@@ -3,9 +3,12 @@
 // colours and the pin. Each is one undo step.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/colors.h"
 #include "document/scene_switches.h"
+#include "geometry/tolerance.h"
+#include "geometry/vectors.h"
 #include "interact/property_edit.h"
 #include "interact/property_facts.h"
 #include "interact/property_steps.h"
@@ -16,7 +19,7 @@ namespace {
 
 using R = PanelRow;
 
-constexpr int kSceneRow = 1, kDefaultsRow = 8;
+constexpr int kSceneRow = 1, kXAxisRow = 2, kDefaultsRow = 8;
 constexpr float kDegree = 57.29578f;
 constexpr float kDefaultRayLength = 20, kDefaultLineLength = 40;
 constexpr int32_t kDefaultTraceLength = 10;
@@ -77,9 +80,30 @@ void StoreCheck(const ObjectTable& table, TmyObject& o, const CheckField& check,
     }
 }
 
+// The length of the vector an image of a vector transform moves along: two points, or a
+// line; the x axis when it names none.
+double TransformVectorLength(const ObjectTable& table, const TmyObject& image, int row) {
+    const auto alive = [&](int slot) {
+        const int p = image.Parents[size_t(slot)];
+        return p >= 1 && p < row && table[p].Alive() ? p : 0;
+    };
+    const int k = alive(1) ? alive(1) : kXAxisRow, l = alive(2);
+    const TmyObject& vector = table[k];
+    if (vector.Kind == Kind::Point && l) return UnitDirection(table[l].Pos, vector.Pos).w;
+    if (vector.Kind == Kind::Line) return UnitDirection(vector.RuleZ, vector.Param1).w;
+    return 0;
+}
+
 // The radio pair converts the stored value so the object stays where it is.
 void ConvertRadio(const PanelFacts& f, TmyObject& o, bool TmyObject::*flag, bool on) {
-    if (flag == &TmyObject::Degree && f.s != SubKind::VectorTransform) {
+    if (f.s == SubKind::VectorTransform && f.k != Kind::Calculation) {
+        // A vector of no length gives no ratio: the value stays as it is.
+        const double length = TransformVectorLength(f.table, o, f.row);
+        if (!IsTiny(length)) o.Angle = float(on ? o.Angle * length : o.Angle / length);
+        return;
+    }
+    // A marker's Angle is its radius, which no unit changes.
+    if (flag == &TmyObject::Degree && f.k != Kind::Marker) {
         const float factor = on ? kDegree : 1 / kDegree;
         o.Angle *= factor;
         if (f.k == Kind::Solid && f.S({1, 2})) o.Angle0 *= factor;
@@ -89,6 +113,17 @@ void ConvertRadio(const PanelFacts& f, TmyObject& o, bool TmyObject::*flag, bool
         const float length = f.table[o.Parents[1]].Size;
         if (std::fabs(length) > 1e-6f) o.Size = on ? o.Size * length : o.Size / length;
     }
+}
+
+// The rows a section switch passes to: the edges and vertices that really follow a
+// polygon, a regular polyhedron or a pyramid, however many its fields claim.
+std::vector<int> SectionMembers(const ObjectTable& table, int row) {
+    const TmyObject& o = table[row];
+    const bool owner =
+        (o.Kind == Kind::Plane && o.SubKind == PlaneSub::Polygon) ||
+        (o.Kind == Kind::Solid && In(o.SubKind, {SolidSub::Polyhedron, SolidSub::Frustum}));
+    if (!owner) return {};
+    return GeneratedMemberRows(table, row);
 }
 
 // Runs `change` on the current object as one recorded step.
@@ -107,14 +142,29 @@ bool Edit(InteractContext& ctx, Change change) {
 }  // namespace
 
 bool SetCheck(InteractContext& ctx, PanelRow row, bool checked) {
-    return Edit(ctx, [&](int r, TmyObject& o) {
-        const PanelLayout layout = PanelLayoutOf(ctx.Table, r);
-        const RowLayout& box = layout[row];
-        if (!box.Visible || !box.Enabled || !box.Check) return false;
-        StoreCheck(ctx.Table, o, *box.Check, checked);
-        AfterCheck(FactsOf(ctx.Table, r), o, row, checked);
-        return true;
-    });
+    const int r = PanelCurrent(ctx);
+    if (r == 0) return false;
+    const PanelLayout layout = PanelLayoutOf(ctx.Table, r);
+    const RowLayout& box = layout[row];
+    if (!box.Visible || !box.Enabled || !box.Check) return false;
+    const std::vector<int> members =
+        row == R::Section ? SectionMembers(ctx.Table, r) : std::vector<int>{};
+    if (r >= kFirstObjectRow) {
+        std::vector<int> rows = {r};
+        rows.insert(rows.end(), members.begin(), members.end());
+        RecordRows(ctx.Table, ctx.History, rows);
+    }
+    TmyObject after = ctx.Table[r];
+    StoreCheck(ctx.Table, after, *box.Check, checked);
+    AfterCheck(FactsOf(ctx.Table, r), after, row, checked);
+    ctx.Table[r] = std::move(after);
+    const TmyObject& owner = ctx.Table[r];
+    for (const int m : members) {
+        ctx.Table[m].Sected = owner.Sected;
+        if (owner.Kind == Kind::Solid) ctx.Table[m].Cutters = owner.Cutters;
+    }
+    RecomputePanelEdit(ctx, r);
+    return true;
 }
 
 bool SetRadio(InteractContext& ctx, int index) {
@@ -188,6 +238,17 @@ bool SetColour(InteractContext& ctx, bool second, int32_t packed) {
         colour.a = target.a;
         if (colour == target) return false;
         target = colour;
+        return true;
+    });
+}
+
+bool ToggleColourMode(InteractContext& ctx, int mode) {
+    return Edit(ctx, [&](int r, TmyObject& o) {
+        if (!PanelLayoutOf(ctx.Table, r)[R::Colourful].Visible || mode < 1 || mode > 2) {
+            return false;
+        }
+        o.Width = std::lround(o.Width) == mode ? 0.f : float(mode);
+        if (o.Width != 0) o.Shadow = false;
         return true;
     });
 }

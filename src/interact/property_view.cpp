@@ -79,11 +79,12 @@ std::vector<int> DistinctParents(const ObjectTable& table, int row) {
 
 std::vector<CutterView> CuttersOf(const ObjectTable& table, int row) {
     std::vector<CutterView> cutters;
-    for (const TCutter& c : table[row].Cutters) {
+    for (int i = 0; i < kCutterCount; ++i) {
+        const TCutter& c = table[row].Cutters[size_t(i)];
         if (c.Id <= 0 || c.Row < 1 || c.Row > table.LastRow) continue;
         const TmyObject& plane = table[c.Row];
         if (!plane.Alive() || plane.Kind != Kind::Plane) continue;
-        cutters.push_back({plane.Tag, std::clamp(c.Side, 0, 2)});
+        cutters.push_back({i, plane.Tag, std::clamp(c.Side, 0, 2)});
     }
     return cutters;
 }

@@ -22,6 +22,7 @@ struct RowView {
 };
 
 struct CutterView {
+    int Index = 0;  // the entry of the record's cutters
     std::string Name;
     int Side = 0;  // 0 unchecked, 1 checked, 2 greyed
 };

@@ -5,23 +5,33 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
+#include "camera/view_state.h"
 #include "document/colors.h"
 #include "geometry/numeric.h"
 #include "geometry/recompute.h"
 #include "gui/gui_support.h"
 #include "interact/format_commands.h"
+#include "interact/selection.h"
 #include "support/table_fixture.h"
 
 namespace varn3d {
@@ -125,11 +135,17 @@ TEST_F(PanelWindow, TypedValueMovesThePointAndUndoes) {
     Click(At(Table()[point].Pos), Qt::RightButton);
     ASSERT_EQ(Table().CurrentRow, point);
 
-    // Text that is not a number keeps the value, and records nothing.
+    // Text that is not a number keeps the value, and records nothing. Keys cannot make
+    // "1-2" (the minus sign toggles a leading sign), a paste can.
     const int top = window_->Doc().History.HistTop;
-    Type("posX", "1-2");
+    QTest::mouseClick(Find<QLabel>("posX"), Qt::LeftButton);
+    auto* editor = Find<QLineEdit>("posEdit");
+    editor->setText("1-2");
+    QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_FLOAT_EQ(Table()[point].Pos.x, -3);
     EXPECT_EQ(window_->Doc().History.HistTop, top);
+    Type("posX", "1-2");
+    EXPECT_FLOAT_EQ(Table()[point].Pos.x, -12);
 }
 
 TEST_F(PanelWindow, CtrlDragChangesAValueByItsStep) {
@@ -209,6 +225,141 @@ TEST_F(PanelWindow, ColourAndCheckBoxAreUndoneOneStepEach) {
     EXPECT_TRUE(Table()[point].NoSel);
     Undo();
     EXPECT_FALSE(Table()[point].NoSel);
+}
+
+TEST_F(PanelWindow, ScenePageValuesAreTypedAndDragged) {
+    ASSERT_EQ(Find<QTabWidget>("pgcProp")->currentIndex(), 1);  // nothing chosen: the scene
+    const ViewState& view = window_->Input()->Context().View;
+    QTest::mouseClick(Find<QLabel>("varDeep"), Qt::LeftButton);
+    auto* editor = Find<QLineEdit>("sceneEdit");
+    ASSERT_TRUE(editor->isVisible());
+    editor->selectAll();
+    QTest::keyClicks(editor, "12a");  // the letter never enters
+    EXPECT_EQ(editor->text(), "12");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(view.viewZoom, 12);
+    EXPECT_EQ(Find<QLabel>("varDeep")->text(), "12.00");
+    ViewState stored;
+    ViewFromSceneRow(stored, Table()[1]);
+    EXPECT_FLOAT_EQ(stored.viewZoom, 12);
+
+    const float perspective = view.viewPerspective;
+    auto* label = Find<QLabel>("varPers");
+    const QPoint from = label->rect().center();
+    QTest::mousePress(label, Qt::LeftButton, Qt::ShiftModifier, from);
+    const QPoint to = from + QPoint(10, 0);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(label->mapToGlobal(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(label, &move);
+    QTest::mouseRelease(label, Qt::LeftButton, Qt::ShiftModifier, to);
+    EXPECT_NEAR(view.viewPerspective, std::min(perspective + 1.f, 64.f), 1e-4);  // 0.1 a pixel
+    EXPECT_FALSE(editor->isVisible());
+}
+
+TEST_F(PanelWindow, LabelFontGoesToTheSelection) {
+    const int point = PlacePoint(Centre() + QPoint(-120, -60));
+    Click(At(Table()[point].Pos), Qt::RightButton);
+    window_->Input()->RunCommand([&](InteractContext& ctx, Selection& selection) {
+        if (selection.Rows.empty()) ToggleSelect(ctx.Table, selection, point);
+    });
+    QFont wanted("Liberation Serif", 17);
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+            dialog->setCurrentFont(wanted);
+            dialog->accept();
+        }
+    });
+    answer.start();
+    QTest::mouseClick(Find<QPushButton>("varColor"), Qt::LeftButton);
+    answer.stop();
+    EXPECT_EQ(Table()[point].TagSize, 17);
+    EXPECT_EQ(Table()[point].TagFont, wanted.family().toStdString());
+    Undo();
+    EXPECT_NE(Table()[point].TagSize, 17);
+}
+
+TEST_F(PanelWindow, CutterEntriesKeepASideAndGoWithAMiss) {
+    int sphere = 0;
+    window_->Input()->RunCommand([&](InteractContext& ctx, Selection&) {
+        ObjectTable& t = ctx.Table;
+        int corners[3] = {};
+        const TPos at[3] = {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}};
+        for (int k = 0; k < 3; ++k) {
+            corners[k] = testing::AddObject(t, Kind::Point, PointSub::Free);
+            t[corners[k]].Pos = at[k];
+        }
+        const int plane = testing::AddObject(t, Kind::Plane, PlaneSub::ThreePoint,
+                                             {corners[0], corners[1], corners[2]});
+        t[plane].Tag = "cut";
+        sphere = testing::AddObject(t, Kind::Solid, SolidSub::Sphere, {corners[0], corners[1]});
+        t[sphere].Size = 1;
+        t[sphere].Cutters[0] = TCutter{t[plane].Id, plane, 1};
+        t[sphere].Sected = true;
+        RecomputeRange(ctx.Compute, corners[0], t.LastRow);
+        t.CurrentRow = sphere;
+    });
+    window_->Input()->RunCommand([](InteractContext&, Selection&) {});
+    auto* button = Find<QToolButton>("butCutter");
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* list = Find<QListWidget>("cheCutter");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "cut");
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+
+    list->item(0)->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(Table()[sphere].Cutters[0].Side, 2);
+
+    // A click on nothing in the scene with the entry chosen removes it.
+    list->setCurrentRow(0);
+    Click(QPoint(8, 8));
+    EXPECT_EQ(Table()[sphere].Cutters[0].Id, 0);
+    EXPECT_FALSE(Table()[sphere].Sected);
+    Undo();
+    EXPECT_EQ(Table()[sphere].Cutters[0].Side, 2);
+}
+
+// A window with a settings folder of its own, so the defaults it saves reach no other.
+class DefaultsWindow : public PanelWindow {
+  protected:
+    void SetUp() override {
+        if (const char* before = std::getenv("XDG_CONFIG_HOME")) before_ = before;
+        setenv("XDG_CONFIG_HOME", qPrintable(config_.path()), 1);
+        PanelWindow::SetUp();
+    }
+    void TearDown() override {
+        PanelWindow::TearDown();
+        if (before_) {
+            setenv("XDG_CONFIG_HOME", before_->c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
+    }
+    void TypeScene(const char* label, const QString& text) {
+        QTest::mouseClick(Find<QLabel>(label), Qt::LeftButton);
+        auto* editor = Find<QLineEdit>("sceneEdit");
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    QTemporaryDir config_;
+    std::optional<std::string> before_;
+};
+
+TEST_F(DefaultsWindow, SavedDefaultsComeBack) {
+    const ViewState& view = window_->Input()->Context().View;
+    TypeScene("varDeep", "12");
+    QTest::mouseClick(Find<QPushButton>("butSaveDefault"), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(config_.filePath("varn3d/Varn3D.ini")));
+    TypeScene("varDeep", "40");
+    ASSERT_FLOAT_EQ(view.viewZoom, 40);
+    QTest::mouseClick(Find<QPushButton>("butGetDefault"), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(view.viewZoom, 12);
+    EXPECT_EQ(Find<QLabel>("varDeep")->text(), "12.00");
 }
 
 }  // namespace

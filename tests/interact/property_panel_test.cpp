@@ -10,6 +10,7 @@
 #include "document/history.h"
 #include "document/scene_switches.h"
 #include "interact/interact_fixture.h"
+#include "interact/property_cutters.h"
 #include "interact/property_edit.h"
 #include "interact/property_view.h"
 
@@ -111,6 +112,35 @@ TEST(PropertyRows, VisibleRowsAndHeightPerKind) {
          },
          {R::Header, R::Name, R::Colour, R::W, R::L, R::H, R::Fill, R::A, R::PointColour, R::Solid,
           R::Section, R::Block, R::Selectable, R::Show, R::Trace, R::TraceLength, R::Family}},
+        {"function surface",
+         [](Panel& p) { return AddObject(p.table, Kind::FunctionSurface, 1); },
+         {R::Header, R::Name, R::Colour, R::A, R::Solid, R::Mask, R::Section, R::Selectable,
+          R::Show, R::Colourful, R::Family}},
+        {"animation button",
+         [](Panel& p) { return AddObject(p.table, Kind::Button, ButtonSub::Animation); },
+         {R::Header, R::Name, R::X, R::Y, R::W, R::S, R::H, R::PointColour, R::Section, R::Lock,
+          R::Selectable, R::Show, R::Family}},
+        {"text",
+         [](Panel& p) { return AddObject(p.table, Kind::Text, TextSub::Text); },
+         {R::Header, R::Name, R::X, R::Y, R::Z, R::S, R::R, R::A, R::T, R::PointColour, R::Lock,
+          R::Selectable, R::Show, R::Family}},
+        {"surface of revolution",
+         [](Panel& p) {
+             return AddObject(p.table, Kind::Surface, SurfaceSub::Revolution, {p.segment, p.a});
+         },
+         {R::Header, R::Name, R::Colour, R::L, R::S, R::H, R::R, R::Radios, R::A, R::PointColour,
+          R::Solid, R::Mask, R::Section, R::Selectable, R::Show, R::Trace, R::TraceLength,
+          R::Colourful, R::Family}},
+        {"angle marker",
+         [](Panel& p) { return AddObject(p.table, Kind::Marker, MarkerSub::Angle); },
+         {R::Header, R::Name,        R::Colour,   R::W,     R::L,           R::H,
+          R::R,      R::Radios,      R::A,        R::T,     R::PointColour, R::Solid,
+          R::Way,    R::Section,     R::Block,    R::Lock,  R::Selectable,  R::Show,
+          R::Trace,  R::TraceLength, R::Accuracy, R::Family}},
+        {"parabola",
+         [](Panel& p) { return AddObject(p.table, Kind::Conic, ConicSub::Parabola); },
+         {R::Header, R::Name, R::Colour, R::W, R::L, R::H, R::Fill, R::A, R::Solid, R::Way,
+          R::Section, R::Block, R::Selectable, R::Show, R::Trace, R::TraceLength, R::Family}},
     };
     for (const VisibleCase& c : cases) {
         Panel p;
@@ -160,6 +190,23 @@ int RegularPentagon(Panel& p) {
     return row;
 }
 
+template <int Sub>
+int Button(Panel& p) {
+    return AddObject(p.table, Kind::Button, Sub);
+}
+template <int Sub>
+int Surface(Panel& p) {
+    return AddObject(p.table, Kind::Surface, Sub, {p.segment, p.a});
+}
+template <int Sub>
+int Path(Panel& p) {
+    return AddObject(p.table, Kind::Path, Sub);
+}
+int Text(Panel& p) { return AddObject(p.table, Kind::Text, TextSub::Text); }
+int Marker(Panel& p) { return AddObject(p.table, Kind::Marker, MarkerSub::Angle); }
+int Conic(Panel& p) { return AddObject(p.table, Kind::Conic, ConicSub::Parabola); }
+int Iteration(Panel& p) { return AddObject(p.table, Kind::Iteration, 1); }
+
 TEST(PropertyRows, CaptionsFollowKindAndLanguage) {
     const std::vector<CaptionCase> cases = {
         {"point size", [](Panel& p) { return p.a; }, Language::Simplified, R::W, "点径"},
@@ -194,6 +241,32 @@ TEST(PropertyRows, CaptionsFollowKindAndLanguage) {
              return AddObject(p.table, Kind::Circle, CircleSub::PointNormal, {p.a, p.b});
          },
          Language::English, R::L, "Radius"},
+        {"button width", Button<ButtonSub::Animation>, Language::Simplified, R::W, "宽"},
+        {"button frequency", Button<ButtonSub::Animation>, Language::English, R::S, "Frequency"},
+        {"animation once", Button<ButtonSub::Animation>, Language::English, R::Section, "Single"},
+        {"movement follows", Button<ButtonSub::Movement>, Language::Traditional, R::Section,
+         "跟隨"},
+        {"hide button's box", Button<ButtonSub::HideShow>, Language::English, R::Section, "Hide"},
+        {"hide button's order", Button<ButtonSub::HideShow>, Language::English, R::Block, "Order"},
+        {"revolution slices", Surface<SurfaceSub::Revolution>, Language::English, R::L, "Slices"},
+        {"revolution start", Surface<SurfaceSub::Revolution>, Language::English, R::R,
+         "Start Angle"},
+        {"surface colour", Surface<SurfaceSub::Revolution>, Language::Simplified, R::PointColour,
+         "色随线"},
+        {"text spacing", Text, Language::English, R::S, "Spacing"},
+        {"text anchor", Text, Language::English, R::Z, "Bound"},
+        {"text forward", Text, Language::English, R::PointColour, "Forward"},
+        {"marker nick", Marker, Language::Traditional, R::TraceLength, "比劃"},
+        {"marker radius", Marker, Language::English, R::R, "Ratio"},
+        {"marker in radians", Marker, Language::English, R::L, "Radian"},
+        {"marker major", Marker, Language::Simplified, R::Section, "优角"},
+        {"conic single", Conic, Language::English, R::Way, "Single"},
+        {"conic density", Conic, Language::English, R::H, "Density"},
+        {"path smooth", Path<PathSub::Path>, Language::English, R::Way, "Smooth"},
+        {"three-view plane", Path<PathSub::ThreeViewDrawing>, Language::English, R::Shape,
+         "Shadow Plane"},
+        {"iteration views", Iteration, Language::English, R::S, "Views"},
+        {"iteration last image", Iteration, Language::Simplified, R::Mask, "终像"},
     };
     for (const CaptionCase& c : cases) {
         Panel p;
@@ -244,6 +317,55 @@ TEST(PropertyRows, ValuesShowDecimalsOrTheBoundName) {
     EXPECT_EQ(p.View()[R::L].Value, "s");
     EXPECT_EQ(p.View()[R::L].Bound, p.segment);
     EXPECT_FALSE(p.View()[R::L].Draggable);
+}
+
+TEST(PropertyRows, ScreenObjectsShowWholePixelsAndOffsets) {
+    Panel p;
+    const int button = p.Current(Button<ButtonSub::Animation>(p));
+    p.table[button].Pos = {120.4f, 88.6f, 0, 0, 0};
+    p.table[button].Style = 250;
+    EXPECT_EQ(p.View()[R::X].Value, "120");
+    EXPECT_EQ(p.View()[R::Y].Value, "89");
+    EXPECT_EQ(p.View()[R::S].Value, "250");
+
+    const int iteration = p.Current(Iteration(p));
+    p.table[iteration].Size = 2;  // stored from 0, shown from 1
+    EXPECT_EQ(p.View()[R::L].Value, "3");
+    EXPECT_FALSE(p.View()[R::L].Enabled);
+
+    // A text anchored to a point shows its offsets from it and the point's name.
+    const int text = p.Current(Text(p));
+    p.table[text].Pos.x = 300;
+    p.table[text].RuleY = {0, -12, 0, 7, 0};
+    EXPECT_EQ(p.View()[R::X].Value, "300");
+    p.table[text].Parents[10] = p.segment;
+    p.table[p.segment].Tag = "s";
+    EXPECT_EQ(p.View()[R::X].Value, "-12");
+    EXPECT_EQ(p.View()[R::Y].Value, "7");
+    EXPECT_EQ(p.View()[R::Z].Value, "s");
+}
+
+TEST(PropertyRows, AngleMarkerDirectionOnlyBetweenFlatLines) {
+    Panel p;
+    const int c = p.AddPoint(0, 0, 3);
+    const int steep = AddObject(p.table, Kind::Line, LineSub::TwoPoint, {p.a, c});
+    p.Recompute(steep);
+    const int marker =
+        p.Current(AddObject(p.table, Kind::Marker, MarkerSub::Angle, {0, p.segment, steep}));
+    p.table[marker].Rand = true;
+    // A line rising out of the plane: the box shows clear, cannot be ticked, and the
+    // record keeps its flag.
+    PanelView view = p.View();
+    EXPECT_FALSE(view[R::PointColour].Checked);
+    EXPECT_FALSE(view[R::PointColour].Enabled);
+    EXPECT_TRUE(view[R::Section].Enabled);
+    EXPECT_TRUE(p.table[marker].Rand);
+
+    p.table[marker].Parents[2] = p.segment;
+    view = p.View();
+    EXPECT_TRUE(view[R::PointColour].Checked);
+    EXPECT_FALSE(view[R::Section].Enabled);
+    EXPECT_FALSE(view[R::Block].Enabled);
 }
 
 TEST(PropertyRows, SlotsNamingNoLiveEarlierRowShowUnbound) {
@@ -393,6 +515,72 @@ TEST(PropertyEdit, DragScalesByTheRowStep) {
     EXPECT_FLOAT_EQ(p.table[p.b].Pos.x, 3);
 }
 
+TEST(PropertyEdit, CountersFollowTheHorizontalMovement) {
+    struct Case {
+        const char* name;
+        std::function<int(Panel&)> build;
+        R row;
+        int dx, dy;
+        int32_t TmyObject::*field;
+        int32_t start, expected;
+    };
+    const std::vector<Case> cases = {
+        {"button frequency, ten a pixel", Button<ButtonSub::Animation>, R::S, 3, 40,
+         &TmyObject::Style, 100, 130},
+        {"button frequency floor", Button<ButtonSub::Animation>, R::S, -50, 0, &TmyObject::Style,
+         100, 1},
+        {"marker strokes", Marker, R::TraceLength, 9, 0, &TmyObject::TraceLen, 2, 6},
+        {"text spacing", Text, R::S, -2, -30, &TmyObject::Style, 5, 3},
+    };
+    for (const Case& c : cases) {
+        Panel p;
+        const int row = p.Current(c.build(p));
+        p.table[row].*c.field = c.start;
+        ValueDrag drag;
+        ASSERT_TRUE(drag.Begin(p.context, c.row, 0, 0)) << c.name;
+        drag.Move(p.context, c.dx, c.dy);
+        EXPECT_EQ(p.table[row].*c.field, c.expected) << c.name;
+        EXPECT_TRUE(drag.End(p.context)) << c.name;
+    }
+}
+
+TEST(PropertyEdit, ScreenPlacesKeepInsideTheViewport) {
+    Panel p;
+    p.view.Width = 640;
+    p.view.Height = 480;
+    const int text = p.Current(Text(p));
+    EXPECT_TRUE(TypeValue(p.context, R::X, "5000"));
+    EXPECT_FLOAT_EQ(p.table[text].Pos.x, 640);
+    const int button = p.Current(Button<ButtonSub::Animation>(p));
+    EXPECT_TRUE(TypeValue(p.context, R::H, "9000"));
+    EXPECT_FLOAT_EQ(p.table[button].Shape3, 480);
+    EXPECT_TRUE(TypeValue(p.context, R::W, "10"));
+    EXPECT_FLOAT_EQ(p.table[button].Width, 60);
+}
+
+TEST(PropertyEdit, TransparencyDragPassesToTheSelectionInOneStep) {
+    Panel p;
+    const int c = p.AddPoint(0, 3, 0);
+    const int plane = AddObject(p.table, Kind::Plane, PlaneSub::ThreePoint, {p.a, p.b, c});
+    const int text = AddObject(p.table, Kind::Text, TextSub::Text);  // selected, no alpha
+    const int marked = AddObject(p.table, Kind::Text, TextSub::Text);
+    for (const int r : {plane, text, marked, p.b}) p.table[r].Color.a = 0.5f;
+    p.table[plane].Selected = p.table[text].Selected = true;
+    p.table[marked].Marked = true;
+    p.Current(p.b);
+    ValueDrag drag;
+    ASSERT_TRUE(drag.Begin(p.context, R::A, 0, 0, {p.b, plane, text, marked}));
+    drag.Move(p.context, -1000, 0);  // far below the floor
+    EXPECT_FLOAT_EQ(p.table[p.b].Color.a, 0.02f);
+    EXPECT_FLOAT_EQ(p.table[plane].Color.a, 0.02f);
+    EXPECT_FLOAT_EQ(p.table[marked].Color.a, 0.02f);
+    EXPECT_FLOAT_EQ(p.table[text].Color.a, 0.5f);
+    ASSERT_TRUE(drag.End(p.context));
+    ASSERT_TRUE(p.Undo());
+    for (const int r : {plane, marked, p.b}) EXPECT_FLOAT_EQ(p.table[r].Color.a, 0.5f) << r;
+    EXPECT_FALSE(p.Undo());
+}
+
 TEST(PropertyEdit, DragClampsAndSkipsBoundRows) {
     Panel p;
     p.Current(p.b);
@@ -494,6 +682,50 @@ TEST(PropertyEdit, RadiosConvertTheStoredValue) {
     EXPECT_FLOAT_EQ(p.table[bound].Size, 1.5f);
 }
 
+TEST(PropertyEdit, VectorTransformSwitchConvertsByTheVectorsLength) {
+    struct Case {
+        const char* name;
+        float endX;  // the vector runs from (0,0,0) to (endX,0,0)
+        float ratio, distance;
+    };
+    for (const Case& c : {Case{"length 3", 3, 0.5f, 1.5f}, Case{"no length", 0, 0.5f, 0.5f}}) {
+        Panel p;
+        const int end = p.AddPoint(c.endX, 0, 0);
+        const int image =
+            p.Current(AddObject(p.table, Kind::Point, SubKind::VectorTransform, {p.b, p.a, end}));
+        p.table[image].Angle = c.ratio;
+        ASSERT_TRUE(SetRadio(p.context, 1)) << c.name;
+        EXPECT_FLOAT_EQ(p.table[image].Angle, c.distance) << c.name;
+        ASSERT_TRUE(SetRadio(p.context, 0)) << c.name;
+        EXPECT_FLOAT_EQ(p.table[image].Angle, c.ratio) << c.name;
+    }
+}
+
+TEST(PropertyEdit, SectionPassesToTheRealMemberBlock) {
+    Panel p;
+    // A polygon whose Width claims nine sides while three edges and three vertices follow.
+    const int polygon = AddObject(p.table, Kind::Plane, PlaneSub::Polygon, {p.a, p.b});
+    p.table[polygon].Width = 9;
+    for (const int kind : {2, 2, 2, 1, 1, 1})
+        AddObject(p.table, kind, SubKind::Generated, {polygon});
+    const int stranger = p.AddPoint(1, 1, 1);
+    p.Current(polygon);
+    ASSERT_TRUE(SetCheck(p.context, R::Section, true));
+    for (int m = polygon + 1; m < stranger; ++m) EXPECT_TRUE(p.table[m].Sected) << m;
+    EXPECT_FALSE(p.table[stranger].Sected);
+
+    // A cube's members take its cutters too, and one undo takes all back.
+    const int cube = p.Current(testing::AddCube(p.table, p.a));
+    p.table[cube].Cutters[0] = TCutter{99, 12, 1};
+    ASSERT_TRUE(SetCheck(p.context, R::Section, true));
+    EXPECT_TRUE(p.table[cube + 20].Sected);
+    EXPECT_EQ(p.table[cube + 20].Cutters[0].Id, 99);
+    ASSERT_TRUE(p.Undo());
+    EXPECT_FALSE(p.table[cube].Sected);
+    EXPECT_FALSE(p.table[cube + 20].Sected);
+    EXPECT_EQ(p.table[cube + 20].Cutters[0].Id, 0);
+}
+
 TEST(PropertyEdit, ArrowEndsToggleOneEnd) {
     struct Case {
         float code;
@@ -551,6 +783,89 @@ TEST(PropertyEdit, PinIsKeptInTheSceneAndDefaults) {
     EXPECT_EQ(p.table[8].Strs[0], p.table[1].Strs[0]);
     TogglePinned(p.table);
     EXPECT_EQ(SwitchOn(p.table[1], SceneSwitch::PanelPinned), pinned);
+}
+
+}  // namespace
+}  // namespace varn3d
+
+namespace varn3d {
+namespace {
+
+// ---- Cutters and colour modes ----
+
+struct CutterPanel : Panel {
+    int plane = 0, plane2 = 0, cube = 0;
+
+    CutterPanel() {
+        const int c = AddPoint(0, 3, 0);
+        plane = AddObject(table, Kind::Plane, PlaneSub::ThreePoint, {a, b, c});
+        plane2 = AddObject(table, Kind::Plane, PlaneSub::ThreePoint, {a, c, b});
+        cube = Current(testing::AddCube(table, a));
+    }
+};
+
+TEST(PropertyCutters, PickedPlanesClipTheObjectAndItsMembers) {
+    CutterPanel p;
+    EXPECT_FALSE(AddCutter(p.context, p.segment));  // no plane
+    ASSERT_TRUE(AddCutter(p.context, p.plane));
+    EXPECT_FALSE(AddCutter(p.context, p.plane));  // there already
+    ASSERT_TRUE(AddCutter(p.context, p.plane2));
+    const TmyObject& cube = p.table[p.cube];
+    EXPECT_TRUE(cube.Sected);
+    EXPECT_EQ(cube.Cutters[1].Row, p.plane2);
+    EXPECT_EQ(cube.Cutters[1].Side, 1);
+    EXPECT_EQ(p.table[p.cube + 20].Cutters[1].Row, p.plane2);
+    const PanelView view = p.View();
+    ASSERT_EQ(view.Cutters.size(), 2u);
+    EXPECT_EQ(view.Cutters[1].Index, 1);
+
+    ASSERT_TRUE(SetCutterSide(p.context, 1, 2));
+    EXPECT_EQ(p.table[p.cube].Cutters[1].Side, 2);
+    EXPECT_FALSE(SetCutterSide(p.context, 1, 3));
+    EXPECT_FALSE(SetCutterSide(p.context, 4, 1));  // an empty entry
+
+    // Removing moves the later entries up; the last one gone ends the section.
+    ASSERT_TRUE(RemoveCutter(p.context, 0));
+    EXPECT_EQ(p.table[p.cube].Cutters[0].Row, p.plane2);
+    EXPECT_EQ(p.table[p.cube].Cutters[1].Id, 0);
+    ASSERT_TRUE(RemoveCutter(p.context, 0));
+    EXPECT_FALSE(p.table[p.cube].Sected);
+    EXPECT_FALSE(p.table[p.cube + 20].Sected);
+
+    // Each change was one step.
+    for (int step = 0; step < 5; ++step) ASSERT_TRUE(p.Undo());
+    EXPECT_EQ(p.table[p.cube].Cutters[0].Id, 0);
+    EXPECT_FALSE(p.table[p.cube].Sected);
+}
+
+TEST(PropertyCutters, SixAtMostAndOnlyOnObjectsThatTakeThem) {
+    CutterPanel p;
+    for (int k = 0; k < 6; ++k) {
+        const int c = p.AddPoint(float(k), 5, 1);
+        ASSERT_TRUE(AddCutter(
+            p.context, AddObject(p.table, Kind::Plane, PlaneSub::ThreePoint, {p.a, p.b, c})));
+    }
+    EXPECT_FALSE(AddCutter(p.context, p.plane));
+    p.Current(p.a);  // points take no cutters
+    EXPECT_FALSE(AddCutter(p.context, p.plane));
+}
+
+TEST(PropertyEdit, ColourModesSwitchASurfacesHues) {
+    Panel p;
+    const int surface =
+        p.Current(AddObject(p.table, Kind::Surface, SurfaceSub::Revolution, {p.segment, p.a}));
+    p.table[surface].Shadow = true;
+    ASSERT_TRUE(ToggleColourMode(p.context, 1));
+    EXPECT_EQ(p.table[surface].Width, 1);
+    EXPECT_FALSE(p.table[surface].Shadow);
+    EXPECT_TRUE(p.View().HorizontalColours);
+    ASSERT_TRUE(ToggleColourMode(p.context, 2));
+    EXPECT_EQ(p.table[surface].Width, 2);
+    ASSERT_TRUE(ToggleColourMode(p.context, 2));
+    EXPECT_EQ(p.table[surface].Width, 0);
+    EXPECT_FALSE(ToggleColourMode(p.context, 3));
+    p.Current(p.segment);
+    EXPECT_FALSE(ToggleColourMode(p.context, 1));
 }
 
 }  // namespace
