@@ -28,6 +28,7 @@ class Autosaver;
 class CommandWiring;
 class OrphanRecovery;
 class ParameterSliders;
+class PlaybackWiring;
 class PropertyPage;
 class SceneView;
 class TransformMenu;
@@ -49,6 +50,8 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     SceneView* Viewport() { return view_; }
     ViewportInput* Input() { return input_; }
     CommandWiring* Commands() { return commands_; }
+    // Buttons and the scene motion; StopAll() before anything that moves rows.
+    PlaybackWiring* Player() { return playback_; }
     // Makes page `page` (0-based) current, ending any tool first.
     void GoToPage(int page);
 
@@ -127,6 +130,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     ViewportInput* input_ = nullptr;
     TransformMenu* transforms_ = nullptr;
     ParameterSliders* sliders_ = nullptr;
+    PlaybackWiring* playback_ = nullptr;
     QTabWidget* pages_ = nullptr;  // the side panel's object and scene pages
     PropertyPage* properties_ = nullptr;
     QTabBar* tabs_ = nullptr;

@@ -147,6 +147,7 @@ void CommandRunner::Finish() {
 }
 
 void CommandRunner::HistoryStep(bool undo) {
+    host_.StopPlayback();
     tools_.CancelTool();
     const varn3d::HistoryStep step =
         undo ? UndoStep(ctx_.Table, ctx_.History) : RedoStep(ctx_.Table, ctx_.History);
@@ -165,6 +166,7 @@ void CommandRunner::Delete() {
     ObjectTable& table = ctx_.Table;
     const std::vector<int> rows = SelectedObjects(table, CurrentSelection());
     if (rows.empty()) return;
+    host_.StopPlayback();
     DeleteObjects(table, rows.front(),
                   [&] { RecordHistory(table, ctx_.History, HistDelete, rows.front()); });
     tools_.ClearSelection();
@@ -351,6 +353,7 @@ bool CommandRunner::Rename(const std::string& typed) {
 
 bool CommandRunner::MoveTo(int target) {
     const int row = ctx_.Table.CurrentRow;
+    host_.StopPlayback();
     if (MoveObject(ctx_.Table, ctx_.History, row, target) == row) return false;
     tools_.ClearSelection();
     tools_.ToggleSelect(ctx_.Table.CurrentRow);

@@ -356,9 +356,7 @@ void Playback::StopButton(int row) {
     TmyObject& b = table[row];
     scheduler_.StopTimer(b.Id);
     paused_.erase(b.Id);
-    if (!b.Return) return;
-    b.Return = false;
-    if (b.SubKind == ButtonSub::Animation) RecomputeEntries(row);
+    b.Return = false;  // its entries were recomputed by the tick that moved them
 }
 
 void Playback::StopButtons() {
