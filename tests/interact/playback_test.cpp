@@ -419,16 +419,25 @@ TEST(Stopping, StopAllTwiceLeavesEverythingIdle) {
     EXPECT_EQ(s[moving].Size, reached);
 }
 
-TEST(Stopping, ATickForADeletedButtonStopsItsTimer) {
-    Stage s;
-    const int point = s.Bound(s.Segment(10), 0.0, 0.1);
-    const int button = s.Button(ButtonSub::Animation, {point});
-    s.Ready();
-    s.Click(button);
-    s[button].DelTag = 1;
-    s.clock.AdvanceTo(100);
-    EXPECT_FLOAT_EQ(s[point].Size, 0.0f);
-    EXPECT_FALSE(s.clock.TimerRunning(s[button].Id));
+// A button deleted, or made idle behind the engine's back (relinking clears Return): its
+// next tick moves nothing and ends its timer.
+TEST(Stopping, ATickForAGoneOrIdleButtonStopsItsTimer) {
+    const std::pair<const char*, void (*)(TmyObject&)> cases[] = {
+        {"deleted", [](TmyObject& b) { b.DelTag = 1; }},
+        {"idle", [](TmyObject& b) { b.Return = false; }},
+        {"no longer a button", [](TmyObject& b) { b.Kind = Kind::Text; }},
+    };
+    for (const auto& [name, change] : cases) {
+        Stage s;
+        const int point = s.Bound(s.Segment(10), 0.0, 0.1);
+        const int button = s.Button(ButtonSub::Animation, {point});
+        s.Ready();
+        s.Click(button);
+        change(s[button]);
+        s.clock.AdvanceTo(100);
+        EXPECT_FLOAT_EQ(s[point].Size, 0.0f) << name;
+        EXPECT_FALSE(s.clock.TimerRunning(s[button].Id)) << name;
+    }
 }
 
 TEST(Stopping, PauseHoldsTheTimerAndKeepsTheButtonRunning) {
