@@ -534,5 +534,32 @@ TEST(SceneMotion, WithNothingToMoveItStopsAtItsFirstTick) {
     EXPECT_FALSE(s.clock.TimerRunning(kMotionTimerKey));
 }
 
+// The reveal ends by the count of the locus's samples, found in the tick, and leaves the
+// whole locus computed again.
+TEST(SceneMotion, PointByPointEndsWhenEverySampleIsShown) {
+    Stage s;
+    const int segment = s.Segment(10);
+    const int driver = s.Bound(segment, 0.5, 0.1);
+    const int traced = AddObject(s.table(), Kind::Point, PointSub::Midpoint, {driver, 11});
+    const int locus = AddObject(s.table(), Kind::Locus, 1, {traced, driver});
+    s.Ready();
+    const int samples = int(s.table().RowVerts[size_t(locus)].size());
+    ASSERT_GT(samples, 2);
+    s.play.Motion().Command('d', false);
+    EXPECT_FLOAT_EQ(s[driver].Size, 0.0f);  // back to the start of its range
+    s.clock.AdvanceTo(10 * (samples - 1));
+    EXPECT_EQ(s.play.Motion().LocusStep(), samples - 1);
+    EXPECT_TRUE(s.play.Motion().PointByPoint());
+    s.play.Motion().Command('d', false);  // pause
+    s.clock.AdvanceTo(10 * (samples + 20));
+    EXPECT_EQ(s.play.Motion().LocusStep(), samples - 1);
+    s.play.Motion().Command('d', false);  // and on
+    s.clock.AdvanceTo(10 * (samples + 21));
+    EXPECT_FALSE(s.play.Motion().PointByPoint());
+    EXPECT_FALSE(s.play.Motion().Running());
+    EXPECT_FALSE(s.clock.TimerRunning(kMotionTimerKey));
+    EXPECT_EQ(int(s.table().RowVerts[size_t(locus)].size()), samples);
+}
+
 }  // namespace
 }  // namespace varn3d
