@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "computed/measurements.h"
+#include "geometry/intersections.h"
+#include "geometry/points.h"
 #include "geometry/recompute.h"
+#include "geometry/shapes.h"
 #include "geometry/tolerance.h"
 #include "geometry/vectors.h"
 #include "interact/button_lists.h"
@@ -64,17 +68,73 @@ bool StepFree(ComputeContext& compute, const TmyObject& b, int mover, int first)
     return VecDist(compute.Table[mover].Pos, goal) < kArrivedDistance;
 }
 
+// The corners a plane's outline uses: 99 means four, above 100 the count less 100, and
+// never more than the list holds.
+size_t OutlineCorners(const TmyObject& plane, size_t listed) {
+    int n = std::isfinite(plane.Width) ? int(std::clamp(plane.Width, 0.0f, 1e6f)) : 0;
+    if (n == 99) n = 4;
+    if (n > 100) n -= 100;
+    return std::min(size_t(n), listed);
+}
+
+// The nearest point of the outline: its first corner or a point on one of its edges.
+TPos NearestOnOutline(const TPos& p, std::span<const TPos> corners) {
+    TPos best = corners[0];
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const TPos q = ClosestPointOnSegment(p, corners[i], corners[(i + 1) % corners.size()]);
+        if (VecDist(p, q) < VecDist(p, best)) best = q;
+    }
+    return best;
+}
+
+// A point on a plane heads for the target's foot in the plane (kept inside the outline
+// with Shadow) in its two plane coordinates, the ones the placement reads back.
+bool StepOnPlane(ComputeContext& compute, TmyObject& m, const TPos& target, double step) {
+    const ObjectTable& table = compute.Table;
+    const TmyObject& h = table[m.Parents[1]];
+    const TPosType& v = table.RowVerts[size_t(m.Parents[1])];
+    if (v.size() < 3) return true;
+    TPos f = NearestPointOnObject(table, target, m.Parents[1], false);
+    const std::span<const TPos> corners(v.data(), OutlineCorners(h, v.size()));
+    if (m.Shadow && corners.size() >= 3 && !PointInConvexPolygon(f, corners))
+        f = NearestOnOutline(f, corners);
+    // The placement walks along V1 -> V2, then toward V0 from the plane's RuleZ; the two
+    // need not be square, so the coordinates solve both at once.
+    const TPos e1 = UnitDirection(v[2], v[1]), e2 = UnitDirection(v[0], h.RuleZ);
+    const double g = VecDot(e1, e2), det = 1 - g * g;
+    if (IsTiny(det)) return true;
+    const TPos offset = VecSub(f, v[1]);
+    const double o1 = VecDot(offset, e1), o2 = VecDot(offset, e2);
+    const double along = (o1 - g * o2) / det, across = (o2 - g * o1) / det;
+    const double distance = VecDist(m.Pos, f);
+    const double share = IsTiny(distance) ? 1 : step / distance;
+    if (share >= 1) {
+        m.Size = float(along), m.Angle = float(across);
+        return true;
+    }
+    m.Size = float(m.Size + share * (along - m.Size));
+    m.Angle = float(m.Angle + share * (across - m.Angle));
+    return false;
+}
+
 // Arrival is by the value along the host: a target off the host is reached where the
 // point comes nearest to it.
 bool StepBound(ComputeContext& compute, const TmyObject& b, int mover, int first) {
     ObjectTable& table = compute.Table;
     const int target = b.Parents[size_t(first + 1)];
     TmyObject& m = table[mover];
-    if (!HasHost(table, m) || table[m.Parents[1]].Kind == Kind::Plane) return true;
+    if (!HasHost(table, m)) return true;
+    const double v = std::abs(b.Angle);
+    if (table[m.Parents[1]].Kind == Kind::Plane && !m.Mask && !IsTiny(v)) {
+        const TPos goal = b.Sected ? table[target].Pos : b.SlotPos[size_t(first)];
+        const bool arrived = StepOnPlane(compute, m, goal, v);
+        m.Dirty = true;
+        RecomputeRange(compute, mover, table.LastRow);
+        return arrived;
+    }
     const double goal =
         b.Sected ? UnclampedBoundValue(table, target, m.Parents[1]) : b.SlotPos[size_t(first)].tag;
-    const double c =
-        Toward(UnclampedBoundValue(table, mover, m.Parents[1]), goal, std::abs(b.Angle));
+    const double c = Toward(UnclampedBoundValue(table, mover, m.Parents[1]), goal, v);
     SetBoundValue(table, m, c);
     m.Dirty = true;
     RecomputeRange(compute, mover, table.LastRow);

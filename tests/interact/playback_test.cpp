@@ -283,6 +283,34 @@ TEST(Movement, EachMoverArrivesExactlyAndTheButtonStops) {
     }
 }
 
+// A point on the triangle (0,0) (1,0) (0,1) heads for the foot of a point above it in
+// steps of 0.1; with Shadow a target beyond the long edge is met on that edge.
+TEST(Movement, APointOnAPlaneReachesTheFootOfItsTarget) {
+    const struct {
+        bool keepInside;
+        double x, y;          // the target, 5 above the plane
+        double footX, footY;  // where the point ends
+    } cases[] = {{false, 0.3, 0.4, 0.3, 0.4}, {true, 0.3, 0.4, 0.3, 0.4}, {true, 0.5, 1.5, 0, 1}};
+    for (const auto& c : cases) {
+        Stage s;
+        const int plane = AddObject(s.table(), Kind::Plane, PlaneSub::ThreePoint,
+                                    {s.Point(0, 0, 0), s.Point(1, 0, 0), s.Point(0, 1, 0)});
+        const int mover = s.Bound(plane, 0, 0);
+        s[mover].Shadow = c.keepInside;
+        const int target = s.Point(c.x, c.y, 5);
+        const int button = s.Button(ButtonSub::Movement, {mover, target});
+        s.Ready();
+        const TPos start = s[mover].Pos;
+        s.Click(button);
+        s.clock.AdvanceTo(2000);
+        EXPECT_FALSE(s[button].Return) << c.x << " " << c.y;
+        EXPECT_NEAR(s[mover].Pos.x, c.footX, 1e-5) << c.x << " " << c.y;
+        EXPECT_NEAR(s[mover].Pos.y, c.footY, 1e-5) << c.x << " " << c.y;
+        EXPECT_NEAR(s[mover].Pos.z, 0, 1e-5);
+        EXPECT_GT(VecDist(start, s[mover].Pos), 0.1);
+    }
+}
+
 TEST(Movement, TogetherThePairsTakeTurnsAndANegativeStepCountsByItsSize) {
     Stage s;
     const int a = s.Parameter(0), b = s.Parameter(0);
