@@ -24,6 +24,7 @@
 #include "app/main_window.h"
 #include "app/object_box.h"
 #include "app/order_page.h"
+#include "app/playback_wiring.h"
 #include "app/quick_bar.h"
 #include "app/scene_view.h"
 #include "app/viewport_input.h"
@@ -269,8 +270,11 @@ void CommandWiring::SceneSwitchKey(char key) {
     if (auto* check = window_.findChild<QCheckBox*>(box)) check->toggle();
 }
 
+void CommandWiring::StopPlayback() { window_.Player()->StopAll(); }
+
 void CommandWiring::EscapeWindow() {
     pad_->hide();
+    StopPlayback();
     if (SpinRunning()) window_.Action("menSpin")->trigger();
     window_.findChild<QLabel*>("labHint")->clear();
 }

@@ -54,6 +54,7 @@ class CommandWiring : public QObject, private CommandHost {
     void PanReset() override;
     void SceneSwitchKey(char key) override;
     void EscapeWindow() override;
+    void StopPlayback() override;
 
     // Runs `work` with the viewport's context current; the scene is rebuilt afterwards
     // when the work asked for it.

@@ -37,6 +37,7 @@
 #include "app/command_wiring.h"
 #include "app/menu_layout.h"
 #include "app/parameter_sliders.h"
+#include "app/playback_wiring.h"
 #include "app/property_page.h"
 #include "app/pen_buttons.h"
 #include "app/recovery_dialog.h"
@@ -117,6 +118,7 @@ MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     BuildStatusBar();
     ConnectCommands();
     input_ = new ViewportInput(*this);
+    playback_ = new PlaybackWiring(*this, *input_);
     transforms_ = new TransformMenu(*this, *input_);
     buttons_ = new ButtonMenu(*this, *input_);
     sliders_ = new ParameterSliders(*this, *input_);
@@ -393,7 +395,11 @@ void MainWindow::ConnectKindButtons() {
 void MainWindow::GoToPage(int page) {
     if (page < 0 || page == document_.CurrentPage) return;
     input_->EndTool();  // the object being built stays on its own page otherwise
-    if (SwitchPage(document_, page)) DocumentReplaced();
+    playback_->StopAll();
+    const std::optional<PageActivation> activation = SwitchPage(document_, page);
+    if (!activation) return;
+    DocumentReplaced();
+    playback_->AutoStart(activation->AutoStart);
 }
 
 void MainWindow::ApplyCaption(const std::string& component, const QString& text) {
@@ -547,12 +553,14 @@ void MainWindow::OpenStartupDocument() {
 
 bool MainWindow::OpenPath(const QString& path) {
     input_->EndTool();
+    playback_->StopAll();
     const std::string file = QFileInfo(path).absoluteFilePath().toStdString();
     const FileOutcome outcome = LoadDocument(document_, file, settings_.Defaults, false);
     if (outcome.Done) {
         RememberRecent(file, false);
         DocumentReplaced();
         DocumentSettled();
+        if (outcome.Activation) playback_->AutoStart(outcome.Activation->AutoStart);
     }
     ShowProblems(outcome.Problems);
     return outcome.Done;
@@ -604,6 +612,7 @@ QString MainWindow::DialogFolder() const {
 void MainWindow::NewDocument() {
     if (options_.ReadOnly) return;
     input_->EndTool();
+    playback_->StopAll();
     if (!ResetDocument(document_, settings_.Defaults, *this)) return;
     DocumentReplaced();
     DocumentSettled();
@@ -611,6 +620,7 @@ void MainWindow::NewDocument() {
 
 void MainWindow::PageCommand(const std::string& component) {
     input_->EndTool();
+    playback_->StopAll();
     if (component == "menPageDelete") {
         const auto answer = QMessageBox::question(
             this, "Varn3D", Q(PickText(language_, MessageText(MessageId::AskDeletePage))),
@@ -664,6 +674,7 @@ void MainWindow::SceneSwitchChanged(int position, bool on) {
 void MainWindow::DocumentReplaced() {
     transforms_->ClearMarks();
     sliders_->Sync();
+    playback_->SyncPanels();
     for (const SwitchBox& s : kSwitchBoxes) {
         auto* box = findChild<QCheckBox*>(s.Component);
         const QSignalBlocker block(box);
@@ -774,6 +785,7 @@ MainWindow* MainWindow::WindowForRestore() {
 }
 
 void MainWindow::Restore(OrphanRecovery&& orphan) {
+    playback_->StopAll();
     const FileOutcome outcome = RestoreRecovered(document_, orphan.TakeRead(), settings_.Defaults);
     if (outcome.Done) {
         if (autosaver_) autosaver_->Adopt(std::move(orphan));

@@ -29,6 +29,7 @@ class ButtonMenu;
 class CommandWiring;
 class OrphanRecovery;
 class ParameterSliders;
+class PlaybackWiring;
 class PropertyPage;
 class SceneView;
 class TransformMenu;
@@ -51,6 +52,8 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     ViewportInput* Input() { return input_; }
     CommandWiring* Commands() { return commands_; }
     ButtonMenu* Buttons() { return buttons_; }
+    // Buttons and the scene motion; StopAll() before anything that moves rows.
+    PlaybackWiring* Player() { return playback_; }
     // Makes page `page` (0-based) current, ending any tool first.
     void GoToPage(int page);
 
@@ -134,6 +137,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     TransformMenu* transforms_ = nullptr;
     ButtonMenu* buttons_ = nullptr;
     ParameterSliders* sliders_ = nullptr;
+    PlaybackWiring* playback_ = nullptr;
     QTabWidget* pages_ = nullptr;  // the side panel's object and scene pages
     PropertyPage* properties_ = nullptr;
     QTabBar* tabs_ = nullptr;

@@ -249,6 +249,8 @@ void DumpObject(Json& json, const ObjectTable& table, int row, bool geometry) {
     json.End('}');
 }
 
+}  // namespace
+
 void DumpPage(Json& json, Document& document, bool geometry) {
     ObjectTable& table = document.Table;
     ComputeContext context{table, StandardKindRoutines(), nullptr};
@@ -265,6 +267,8 @@ void DumpPage(Json& json, Document& document, bool geometry) {
     json.End(']');
     json.End('}');
 }
+
+namespace {
 
 int RunDump(CommandArgs args) {
     std::string why;

@@ -11,14 +11,15 @@
 #include "cli/dump_command.h"
 #include "cli/eval_command.h"
 #include "cli/mesh_command.h"
+#include "cli/play_command.h"
 #include "cli/render_command.h"
 
 namespace varn3d::cli {
 namespace {
 
 // Subcommands are added here as the features behind them arrive.
-const std::array kCommands{&kDumpCommand, &kConvertCommand, &kEvalCommand, &kRenderCommand,
-                           &kMeshCommand};
+const std::array kCommands{&kDumpCommand,   &kConvertCommand, &kEvalCommand,
+                           &kRenderCommand, &kMeshCommand,    &kPlayCommand};
 
 std::string Usage() {
     std::string text =

@@ -76,15 +76,15 @@ void StepRandom(ObjectTable& table, TmyObject& o, const DriverRange& r, SeededRa
     }
 }
 
-bool StepBackAndForth(TmyObject& o, const DriverRange& r, bool bounded) {
+bool StepBackAndForth(TmyObject& o, const DriverRange& r, bool bounded, float start) {
     const double v = std::abs(o.Shape3);
     double size = o.Size;
     if (size >= r.Hi) {
         size = r.Hi;
         o.Reversing = true;
     }
-    if (!o.Reversing && size < o.Angle && o.Angle - size < v) {
-        size = o.Angle;  // the run lands exactly on its start value
+    if (!o.Reversing && size < start && start - size < v) {
+        size = start;  // the run lands exactly on its start value
     } else {
         size += o.Reversing ? -v : v;
     }
@@ -93,37 +93,36 @@ bool StepBackAndForth(TmyObject& o, const DriverRange& r, bool bounded) {
         o.Reversing = false;
     }
     o.Size = static_cast<float>(size);
-    return !(bounded && !o.Reversing && IsTiny(o.Size - o.Angle));
+    return !(bounded && !o.Reversing && IsTiny(o.Size - start));
 }
 
-bool StepCyclic(TmyObject& o, const DriverRange& r, bool bounded, bool stopAtEnd) {
+bool StepCyclic(TmyObject& o, const DriverRange& r, bool bounded, bool stopAtEnd, float start) {
     const double s = o.Shape3;
     double size = o.Size;
     if (s > 0) {
         if (size >= r.Hi) {
             o.Size = static_cast<float>(r.Lo);  // the wrap replaces this step
-            if (bounded && IsTiny(o.Size - o.Angle)) return false;
+            if (bounded && IsTiny(o.Size - start)) return false;
             size = o.Size;
-        } else if (bounded && size < o.Angle && std::abs(o.Angle - size) < s) {
-            size = o.Angle;
+        } else if (bounded && size < start && std::abs(start - size) < s) {
+            size = start;
         } else {
             size += s;
         }
     } else {
         if (size <= r.Lo) {
             o.Size = static_cast<float>(r.Hi);
-            if (bounded && IsTiny(o.Size - o.Angle)) return false;
+            if (bounded && IsTiny(o.Size - start)) return false;
             size = o.Size;
         }
-        size = bounded && size > o.Angle && std::abs(size - o.Angle) < std::abs(s) ? o.Angle
-                                                                                   : size + s;
+        size = bounded && size > start && std::abs(size - start) < std::abs(s) ? start : size + s;
     }
     // Unbounded runs wrap by the width of the stored range, whatever slots 3 and 4 say.
     const double width = double{o.RuleY.z} - o.RuleY.x;
     if (size > r.Hi) size = bounded ? r.Hi : size - width;
     if (size < r.Lo) size = bounded ? r.Lo : size + width;
     o.Size = static_cast<float>(size);
-    if (bounded && !stopAtEnd && IsTiny(o.Size - o.Angle)) return false;
+    if (bounded && !stopAtEnd && IsTiny(o.Size - start)) return false;
     return !(stopAtEnd && IsTiny(o.Size - r.Hi));
 }
 
@@ -145,6 +144,12 @@ DriverRange RangeOfDriver(const ObjectTable& table, int row) {
 
 bool AdvanceDriver(ObjectTable& table, int row, bool bounded, bool stopAtEnd,
                    SeededRandom& random) {
+    if (row < kFirstObjectRow || !table.IsRow(row)) return true;
+    return AdvanceDriver(table, row, bounded, stopAtEnd, random, table[row].Angle);
+}
+
+bool AdvanceDriver(ObjectTable& table, int row, bool bounded, bool stopAtEnd, SeededRandom& random,
+                   float start) {
     if (row < kFirstObjectRow || !table.IsRow(row) || !IsDriver(table[row])) return true;
     TmyObject& o = table[row];
     const int speed = o.Parents[0];
@@ -155,8 +160,8 @@ bool AdvanceDriver(ObjectTable& table, int row, bool bounded, bool stopAtEnd,
         StepRandom(table, o, r, random);
         return true;
     }
-    if (o.Return) return StepBackAndForth(o, r, bounded);
-    return StepCyclic(o, r, bounded, stopAtEnd);
+    if (o.Return) return StepBackAndForth(o, r, bounded, start);
+    return StepCyclic(o, r, bounded, stopAtEnd, start);
 }
 
 }  // namespace varn3d

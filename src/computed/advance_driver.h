@@ -21,5 +21,9 @@ bool IsDriver(const TmyObject& o);
 // when it comes back to its start value Angle; `stopAtEnd` ends the run at the upper end.
 // False when the run has ended. Rows that are not drivers are left alone (true).
 bool AdvanceDriver(ObjectTable& table, int row, bool bounded, bool stopAtEnd, SeededRandom& random);
+// The same step against a start value the caller keeps: an animation's start is its own,
+// and the record's Angle stays what the point's host reads it as (a disc point's radius).
+bool AdvanceDriver(ObjectTable& table, int row, bool bounded, bool stopAtEnd, SeededRandom& random,
+                   float start);
 
 }  // namespace varn3d

@@ -451,36 +451,54 @@ double PolygonArea(const TPosType& boundary) {
     return Len3(x, y, z) / 2;
 }
 
-double BoundValue(ObjectTable& table, int row, int point, int path) {
-    const TmyObject& p = table[point];
+namespace {
+
+// Where the point stands along a line host as a fraction of its defining segment; none when
+// the line is too short to measure along.
+std::optional<double> LineFraction(const ObjectTable& table, int point, int path) {
     const TmyObject& host = table[path];
-    if (p.Undefined || host.Undefined) return 0;
-    if (host.Kind == Kind::Line) {
-        if (IsTiny(host.Size)) return 0;
-        const TPos foot = NearestPointOnObject(table, p.Pos, path, false);
-        const double c = VecDist(host.Param1, host.RuleZ);
-        if (IsTiny(c)) return 0;
-        const double d = VecDist(host.Param1, foot), e = VecDist(host.RuleZ, foot);
-        double value = e > c && e > d ? -d / c : d / c;
-        TmyObject& o = table[row];
-        if (o.RuleY.z == 0) o.RuleY.z = 1;
-        const int lowSlot = UsableSlot(table, row, 3), highSlot = UsableSlot(table, row, 4);
-        const double lo = lowSlot ? table[lowSlot].Size : o.RuleY.x;
-        const double hi = highSlot ? table[highSlot].Size : o.RuleY.z;
-        value = std::max(value, lo);
-        return std::min(value, hi);
-    }
+    if (IsTiny(host.Size)) return std::nullopt;
+    const TPos foot = NearestPointOnObject(table, table[point].Pos, path, false);
+    const double c = VecDist(host.Param1, host.RuleZ);
+    if (IsTiny(c)) return std::nullopt;
+    const double d = VecDist(host.Param1, foot), e = VecDist(host.RuleZ, foot);
+    return e > c && e > d ? -d / c : d / c;
+}
+
+double CurveFraction(const ObjectTable& table, int point, int path) {
+    const TmyObject& host = table[path];
     const bool curve = host.Kind == Kind::Circle || host.Kind == Kind::Plane ||
                        host.Kind == Kind::Locus || host.Kind == Kind::IntersectionCurve ||
                        host.Kind == Kind::FunctionCurve || host.Kind == Kind::Path ||
                        host.Kind == Kind::Conic;
     if (!curve) return 0;
     const TPosType& v = table.RowVerts[size_t(path)];
-    const auto nearest = NearestOnPolyline(v, p.Pos);
+    const auto nearest = NearestOnPolyline(v, table[point].Pos);
     if (!nearest || v.empty() || IsTiny(v.back().w)) return 0;
     const size_t s = size_t(nearest->Segment);
     const double along = v[s].w + VecDist(v[s], nearest->Point);
     return along / v.back().w;
+}
+
+}  // namespace
+
+double UnclampedBoundValue(const ObjectTable& table, int point, int path) {
+    if (table[point].Undefined || table[path].Undefined) return 0;
+    if (table[path].Kind == Kind::Line) return LineFraction(table, point, path).value_or(0);
+    return CurveFraction(table, point, path);
+}
+
+double BoundValue(ObjectTable& table, int row, int point, int path) {
+    if (table[point].Undefined || table[path].Undefined) return 0;
+    if (table[path].Kind != Kind::Line) return CurveFraction(table, point, path);
+    const std::optional<double> value = LineFraction(table, point, path);
+    if (!value) return 0;
+    TmyObject& o = table[row];
+    if (o.RuleY.z == 0) o.RuleY.z = 1;
+    const int lowSlot = UsableSlot(table, row, 3), highSlot = UsableSlot(table, row, 4);
+    const double lo = lowSlot ? table[lowSlot].Size : o.RuleY.x;
+    const double hi = highSlot ? table[highSlot].Size : o.RuleY.z;
+    return std::min(std::max(*value, lo), hi);
 }
 
 double MeasureValue(ObjectTable& table, int row) {

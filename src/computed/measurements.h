@@ -14,6 +14,8 @@ double MeasureValue(ObjectTable& table, int row);
 // Where the point `point` stands along `path` as a fraction of the path (a line's
 // parameter from its first end, clamped by the object at `row`), or 0 when it cannot tell.
 double BoundValue(ObjectTable& table, int row, int point, int path);
+// The same fraction before any range clamps it.
+double UnclampedBoundValue(const ObjectTable& table, int point, int path);
 
 // The polygon's true area, by the vector shoelace sum over its boundary (concave ones too).
 double PolygonArea(const TPosType& boundary);

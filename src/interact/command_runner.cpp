@@ -151,7 +151,8 @@ void CommandRunner::Finish() {
 // use, or when nothing else is left to undo.
 bool CommandRunner::TakeStroke() {
     const ToolState& tool = tools_.State();
-    const bool marking = tool.constructing && tool.toolKind == Kind::Marker;
+    const bool marking =
+        tool.constructing && tool.toolKind == Kind::Marker && tool.toolSubtype == MarkerSub::Line;
     if (Strokes == nullptr || !Strokes->HasStrokes()) return false;
     if (!marking && ctx_.History.HistTop > 0) return false;
     Strokes->RemoveLast();
@@ -161,6 +162,7 @@ bool CommandRunner::TakeStroke() {
 
 void CommandRunner::HistoryStep(bool undo) {
     if (undo && TakeStroke()) return;
+    host_.StopPlayback();
     tools_.CancelTool();
     const varn3d::HistoryStep step =
         undo ? UndoStep(ctx_.Table, ctx_.History) : RedoStep(ctx_.Table, ctx_.History);
@@ -179,6 +181,7 @@ void CommandRunner::Delete() {
     ObjectTable& table = ctx_.Table;
     const std::vector<int> rows = SelectedObjects(table, CurrentSelection());
     if (rows.empty()) return;
+    host_.StopPlayback();
     DeleteObjects(table, rows.front(),
                   [&] { RecordHistory(table, ctx_.History, HistDelete, rows.front()); });
     tools_.ClearSelection();
@@ -365,6 +368,7 @@ bool CommandRunner::Rename(const std::string& typed) {
 
 bool CommandRunner::MoveTo(int target) {
     const int row = ctx_.Table.CurrentRow;
+    host_.StopPlayback();
     if (MoveObject(ctx_.Table, ctx_.History, row, target) == row) return false;
     tools_.ClearSelection();
     tools_.ToggleSelect(ctx_.Table.CurrentRow);

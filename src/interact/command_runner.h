@@ -37,6 +37,8 @@ class CommandHost {
     virtual void SceneSwitchKey(char /*key*/) {}  // G, O, S: fog, origin, smoothing
     // The Esc command's window part: panels, tool buttons, timers, hint.
     virtual void EscapeWindow() {}
+    // Buttons and the scene motion stop before anything moves rows.
+    virtual void StopPlayback() {}
 };
 
 struct RunnerOptions {

@@ -53,8 +53,8 @@ constexpr std::array kCommands = {
     Item(C::HideLabels, "menObjHideTag", 0, "Ctrl+K"),
     Item(C::Trace, "menTrace", 0, "Ctrl+T"),
     Item(C::Escape, "menTraceDel", 0, "Esc"),
-    Hook(C::Motion, "menSport", 101, "M"),
-    Hook(C::PointByPoint, "menStart", 100, "Ctrl+M"),
+    Item(C::Motion, "menSport", 101, "M"),
+    Item(C::PointByPoint, "menStart", 100, "Ctrl+M"),
     Item(C::Spin, "menSpin", 0, "R"),
     Item(C::ViewX, "menX", 88, "X"),
     Item(C::ViewY, "menY", 89, "Y"),
@@ -168,10 +168,11 @@ const CommandEntry* ShortcutOf(const KeyInput& key) {
 
 bool IsWindowCommand(Command c) {
     constexpr C kWindowCommands[] = {
-        C::New,          C::Open,           C::Save,       C::SaveAs,      C::Exit,      C::Help,
-        C::Properties,   C::Language,       C::About,      C::Lock,        C::Spin,      C::ViewX,
-        C::ViewY,        C::ViewZ,          C::FullScreen, C::Font,        C::LabelPage, C::Order,
-        C::NewParameter, C::NewCalculation, C::MarkCustom, C::ApplyCustom, C::FacePlane};
+        C::New,        C::Open,        C::Save,      C::SaveAs,       C::Exit,
+        C::Help,       C::Properties,  C::Language,  C::About,        C::Lock,
+        C::Spin,       C::ViewX,       C::ViewY,     C::ViewZ,        C::FullScreen,
+        C::Font,       C::LabelPage,   C::Order,     C::NewParameter, C::NewCalculation,
+        C::MarkCustom, C::ApplyCustom, C::FacePlane, C::Motion,       C::PointByPoint};
     return std::find(std::begin(kWindowCommands), std::end(kWindowCommands), c) !=
            std::end(kWindowCommands);
 }

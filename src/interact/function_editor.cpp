@@ -371,8 +371,11 @@ std::string FunctionEditor::FaultReport() const {
     const auto parameters = ResolveFunctionInputs(table, row_);
     if (!form || !parameters) return {};
     const SampledGrid grid = SampleGrid(o, *form, *parameters, o.Kind == Kind::FunctionSurface);
-    const auto faulted = std::count_if(grid.Points.begin(), grid.Points.end(),
-                                       [](const TPos& p) { return p.w < 0; });
+    size_t faulted = 0;
+    for (const TPosType& line : grid.Lines) {
+        faulted +=
+            size_t(std::count_if(line.begin(), line.end(), [](const TPos& p) { return p.w < 0; }));
+    }
     if (faulted == 0) return {};
     return std::to_string(faulted) + PickText(ctx_.Lang, kUndefinedSamples);
 }
