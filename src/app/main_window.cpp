@@ -34,6 +34,7 @@
 #include "app/autosaver.h"
 #include "app/checked_url.h"
 #include "app/command_wiring.h"
+#include "app/export_dialog.h"
 #include "app/menu_layout.h"
 #include "app/parameter_sliders.h"
 #include "app/property_page.h"
@@ -346,6 +347,11 @@ void MainWindow::ConnectCommands() {
     connect(Action("menLanguage"), &QAction::triggered, this, &MainWindow::CycleLanguage);
     connect(Action("menHelp"), &QAction::triggered, this, &MainWindow::OpenHelp);
     connect(Action("menAbout"), &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(Action("menSaveImage"), &QAction::triggered, this, [this] {
+        if (export_ == nullptr) export_ = new ExportDialog(*this);
+        export_->show();
+        export_->raise();
+    });
     for (const char code : {'X', 'Y', 'Z'}) {
         connect(Action(std::string("men") + code), &QAction::triggered, this,
                 [this, code] { ViewPreset(code); });
@@ -451,6 +457,7 @@ void MainWindow::ApplyLanguage() {
     }
     view_->setCursor(ToolCursor(kDefaultCursor, language_));
     view_->Renderer().SetLanguage(language_);
+    if (export_ != nullptr) export_->ApplyLanguage();
 }
 
 void MainWindow::SetLanguage(Language language) {
