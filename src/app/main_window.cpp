@@ -35,6 +35,7 @@
 #include "app/button_menu.h"
 #include "app/checked_url.h"
 #include "app/command_wiring.h"
+#include "app/export_dialog.h"
 #include "app/menu_layout.h"
 #include "app/parameter_sliders.h"
 #include "app/playback_wiring.h"
@@ -348,6 +349,11 @@ void MainWindow::ConnectCommands() {
     connect(Action("menLanguage"), &QAction::triggered, this, &MainWindow::CycleLanguage);
     connect(Action("menHelp"), &QAction::triggered, this, &MainWindow::OpenHelp);
     connect(Action("menAbout"), &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(Action("menSaveImage"), &QAction::triggered, this, [this] {
+        if (export_ == nullptr) export_ = new ExportDialog(*this);
+        export_->show();
+        export_->raise();
+    });
     for (const char code : {'X', 'Y', 'Z'}) {
         connect(Action(std::string("men") + code), &QAction::triggered, this,
                 [this, code] { ViewPreset(code); });
@@ -457,6 +463,7 @@ void MainWindow::ApplyLanguage() {
     }
     view_->setCursor(ToolCursor(kDefaultCursor, language_));
     view_->Renderer().SetLanguage(language_);
+    if (export_ != nullptr) export_->ApplyLanguage();
 }
 
 void MainWindow::SetLanguage(Language language) {

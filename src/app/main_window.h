@@ -27,6 +27,7 @@ namespace varn3d {
 class Autosaver;
 class ButtonMenu;
 class CommandWiring;
+class ExportDialog;
 class OrphanRecovery;
 class ParameterSliders;
 class PlaybackWiring;
@@ -149,6 +150,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     std::map<std::string, QMenu*> menus_;
     std::vector<QAction*> recentActions_;  // the separator and the recent documents
     Autosaver* autosaver_ = nullptr;       // none in read-only mode
+    ExportDialog* export_ = nullptr;       // made when first asked for
 };
 
 }  // namespace varn3d

@@ -1,5 +1,6 @@
-// varn3d-cli render FILE -o OUT.png [--page N] [--size WxH]: an EGL surfaceless context
-// on Mesa, no X server, and the window's renderer.
+// varn3d-cli render FILE -o OUT [--page N] [--size WxH] [--quality Q] [--bits B]
+// [--colors C]: an EGL surfaceless context on Mesa, no X server, and the window's renderer;
+// the format follows OUT's extension.
 #include "cli/render_command.h"
 
 #include <charconv>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "picture/bmp_encoder.h"
+#include "picture/export_format.h"
 
 #ifndef VARN3D_NO_RENDER
 #include <QFileInfo>
@@ -15,7 +18,9 @@
 
 #include "cli/open_document.h"
 #include "computed/kind_routines.h"
+#include "io/file_access.h"
 #include "render/offscreen.h"
+#include "render/picture_encoding.h"
 #endif
 
 namespace varn3d::cli {
@@ -26,6 +31,7 @@ constexpr int kLargestSide = 8192;
 struct RenderOptions {
     PageToFile Files;
     int Width = 800, Height = 600;
+    PictureOptions Picture;
 };
 
 std::optional<int> ParseInt(std::string_view text, int low, int high) {
@@ -51,16 +57,53 @@ void ParseSize(std::string_view text, RenderOptions& options, std::string& why) 
     options.Height = *h;
 }
 
+// A number option in [low, high] that `fits` accepts, else `why` names the choices.
+bool NumberOption(std::string_view value, int low, int high, bool (*fits)(int), int& into,
+                  std::string_view name, std::string_view choices, std::string& why) {
+    const auto number = ParseInt(value, low, high);
+    if (number && fits(*number)) {
+        into = *number;
+    } else {
+        why = std::string(name) + " " + std::string(value) + ": give " + std::string(choices);
+    }
+    return true;
+}
+
+bool Any(int) { return true; }
+
 std::optional<RenderOptions> ParseArgs(CommandArgs args, std::string& why) {
     RenderOptions options;
-    const auto size = [&options](CommandArgs a, size_t& i, std::string& problem) {
-        if (a[i] != "--size" || i + 1 >= a.size()) return false;
-        ParseSize(a[++i], options, problem);
-        return true;
+    PictureOptions& p = options.Picture;
+    const auto own = [&](CommandArgs a, size_t& i, std::string& problem) {
+        if (i + 1 >= a.size()) return false;
+        const std::string_view name = a[i];
+        if (name == "--size") {
+            ParseSize(a[++i], options, problem);
+            return true;
+        }
+        if (name == "--quality") {
+            return NumberOption(a[++i], kLeastJpegQuality, kMostJpegQuality, Any, p.JpegQuality,
+                                name, "a quality from 60 to 100", problem);
+        }
+        if (name == "--bits") {
+            return NumberOption(a[++i], 1, 24, IsBmpDepth, p.BmpBits, name, "1, 4, 8 or 24",
+                                problem);
+        }
+        if (name == "--colors") {
+            return NumberOption(a[++i], 8, 256, IsGifColourCount, p.GifColours, name,
+                                "8, 16, 32, 64, 128 or 256", problem);
+        }
+        return false;
     };
-    const std::optional<PageToFile> files = ParsePageToFile(args, "render", size, why);
+    const std::optional<PageToFile> files = ParsePageToFile(args, "render", own, why);
     if (!files) return std::nullopt;
+    const std::optional<ExportFormat> format = FormatOfPath(files->Output);
+    if (!format) {
+        why = files->Output + ": name a .png, .jpg, .bmp, .gif, .svg, .pdf or .eps file";
+        return std::nullopt;
+    }
     options.Files = *files;
+    p.Format = *format;
     return options;
 }
 
@@ -79,6 +122,26 @@ class StderrMessenger : public Messenger {
     }
 };
 
+struct ExportFile {
+    std::string Bytes, Error;
+};
+
+ExportFile MakeFile(Document& document, const RenderOptions& options,
+                    const PictureSource& pictures) {
+    const KindRoutines* routines = &StandardKindRoutines();
+    if (IsVectorFormat(options.Picture.Format)) {
+        OffscreenDrawing drawing =
+            RenderOffscreenVector(document.Table, routines, options.Width, options.Height,
+                                  options.Picture.Format, pictures);
+        return {std::move(drawing.Bytes), drawing.Error};
+    }
+    const OffscreenImage image =
+        RenderOffscreen(document.Table, routines, options.Width, options.Height, pictures);
+    if (image.Image.isNull()) return {{}, image.Error};
+    std::string bytes = EncodePicture(image.Image, options.Picture);
+    return {bytes, bytes.empty() ? "the picture could not be encoded" : ""};
+}
+
 int Render(const RenderOptions& options) {
     // Fonts for labels need a GUI application; the offscreen platform needs no display,
     // whatever QT_QPA_PLATFORM says.
@@ -92,15 +155,15 @@ int Render(const RenderOptions& options) {
     StderrMessenger messages;
     const std::string folder =
         QFileInfo(QString::fromStdString(options.Files.Input)).absolutePath().toStdString();
-    const OffscreenImage image =
-        RenderOffscreen(document.Table, &StandardKindRoutines(), options.Width, options.Height,
-                        {folder, &messages});
-    if (image.Image.isNull()) {
-        std::fprintf(stderr, "varn3d-cli: cannot render: %s\n", image.Error.c_str());
+    const ExportFile file = MakeFile(document, options, {folder, &messages});
+    if (!file.Error.empty()) {
+        std::fprintf(stderr, "varn3d-cli: cannot render: %s\n", file.Error.c_str());
         return 2;
     }
-    if (!image.Image.save(QString::fromStdString(options.Files.Output), "PNG")) {
-        std::fprintf(stderr, "varn3d-cli: cannot write %s\n", options.Files.Output.c_str());
+    std::string error;
+    if (!WriteFileAtomically(options.Files.Output, file.Bytes, error)) {
+        std::fprintf(stderr, "varn3d-cli: cannot write %s: %s\n", options.Files.Output.c_str(),
+                     error.c_str());
         return 2;
     }
     return 0;
@@ -120,7 +183,10 @@ int RunRender(CommandArgs args) {
 
 }  // namespace
 
-const Command kRenderCommand{"render", "render FILE -o OUT.png [--page N] [--size WxH]",
-                             "draw a page headless into a PNG picture", RunRender};
+const Command kRenderCommand{
+    "render",
+    "render FILE -o OUT.png|.jpg|.bmp|.gif|.svg|.pdf|.eps [--page N] [--size WxH] "
+    "[--quality 60..100] [--bits 1|4|8|24] [--colors 8..256]",
+    "draw a page headless into a picture or a vector drawing", RunRender};
 
 }  // namespace varn3d::cli

@@ -102,7 +102,7 @@ CommandState RefreshCommandState(const CommandInputs& in) {
     auto set = [&](C c, bool on) { s.Enabled.set(size_t(c), on); };
     for (const C c : {C::Open, C::Exit, C::Escape, C::Spin, C::ViewX, C::ViewY, C::ViewZ, C::Lock,
                       C::FullScreen, C::Properties, C::Language, C::About, C::Order, C::MarkCustom,
-                      C::ApplyCustom, C::Motion, C::PointByPoint}) {
+                      C::ApplyCustom, C::Motion, C::PointByPoint, C::ImageExport}) {
         set(c, true);
     }
     for (const C c : {C::New, C::Save, C::SaveAs, C::NewParameter, C::NewCalculation}) {

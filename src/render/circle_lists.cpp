@@ -105,7 +105,7 @@ void EmitOutline(const ListContext& c, int row, int stipple, const TColor& color
         const std::vector<TPos> moved = BandOf(c.Table, row);
         Outline(c, row, moved);
     }
-    if (stipple >= 0) glDisable(GL_LINE_STIPPLE);
+    if (stipple >= 0) EndLineStipple();
     glDisable(GL_LIGHTING);
 }
 

@@ -42,7 +42,7 @@ void EmitCurve(const ListContext& c, int row, int stipple, const TColor& color, 
     } else {
         DrawPolyline(c.Table, row, RowPolyline(c.Table, row));
     }
-    if (stipple >= 0) glDisable(GL_LINE_STIPPLE);
+    if (stipple >= 0) EndLineStipple();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "render/vector_marks.h"
+
 namespace varn3d {
 namespace {
 
@@ -56,11 +58,17 @@ uint16_t StipplePattern(int style) {
 void ApplyLineStipple(int style) {
     const uint16_t pattern = StipplePattern(style);
     if (pattern == 0xFFFF) {
-        glDisable(GL_LINE_STIPPLE);
+        EndLineStipple();
         return;
     }
     glLineStipple(1, pattern);
     glEnable(GL_LINE_STIPPLE);
+    MarkStippleStart(pattern, 1);
+}
+
+void EndLineStipple() {
+    glDisable(GL_LINE_STIPPLE);
+    MarkStippleEnd();
 }
 
 const HatchMask* HatchPattern(int tensDigit) {

@@ -17,6 +17,8 @@ uint16_t StipplePattern(int style);
 
 // Turns line stipple on with the pattern of `style`, or off for a solid style.
 void ApplyLineStipple(int style);
+// Turns line stipple off again.
+void EndLineStipple();
 
 using HatchMask = std::array<GLubyte, 128>;  // 32 × 32 bits, first row first
 

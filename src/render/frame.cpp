@@ -83,6 +83,7 @@ class FramePainter {
     void AxesPass(bool hidden);
     void LabelPass();
     void DrawLabel(int row, const TPos& anchor);
+    void LabelAsText(const TmyObject& o, int row, double x, double y, double depth) const;
     bool LabelAnchor(int row, TPos& anchor) const;
     void CoordinateGuide(int row);
     void OverlayPass();
@@ -313,7 +314,10 @@ void FramePainter::SurfacePass() {
     }
 }
 
+// Feedback has no depth buffer: a vector capture would take the faces that only fill it
+// for visible ones.
 void FramePainter::OccluderPass() {
+    if (r_.labelText_) return;
     GLint drawBuffer = GL_BACK;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     glDrawBuffer(GL_NONE);
@@ -465,6 +469,21 @@ void FramePainter::LabelPass() {
     glDepthFunc(GL_LESS);
 }
 
+void FramePainter::LabelAsText(const TmyObject& o, int row, double x, double y,
+                               double depth) const {
+    GLdouble model[16], proj[16], at[3];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, proj);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    gluUnProject(x, y, depth, model, proj, viewport, &at[0], &at[1], &at[2]);
+    glDisable(GL_LIGHTING);
+    SetColor(ColorFromInt(LabelColor(o.TagColor, t_[1].Links[0])));
+    glRasterPos3dv(at);
+    const LabelText text = LabelTextOf(o, row);
+    r_.labelText_(text.Name + text.Script, LabelFont(o, 1, false).pixelSize());
+}
+
 void FramePainter::DrawLabel(int row, const TPos& anchor) {
     EnsureLabelTexture(t_, row, gl_, t_[1].Links[0]);
     TmyObject& o = t_[row];
@@ -487,6 +506,7 @@ void FramePainter::DrawLabel(int row, const TPos& anchor) {
     glGetDoublev(GL_PROJECTION_MATRIX, proj);
     glGetIntegerv(GL_VIEWPORT, viewport);
     const double x0 = o.TagScreenX, y0 = o.TagScreenY;
+    if (r_.labelText_) return LabelAsText(o, row, x0, y0, depth);
     const double corners[4][2] = {{x0, y0}, {x0, y0 + h}, {x0 + w, y0 + h}, {x0 + w, y0}};
     const float tex[4][2] = {{0, 0}, {0, o.TagTexT}, {o.TagTexS, o.TagTexT}, {o.TagTexS, 0}};
     glDisable(GL_LIGHTING);

@@ -69,7 +69,7 @@ void EmitThinLine(const ListContext& c, const TmyObject& o, int style, bool arro
     if (twoColoured) SetColor(c.Table[o.Parents[1]].Color);
     glVertex3f(b.x, b.y, b.z);
     glEnd();
-    if (style >= 0) glDisable(GL_LINE_STIPPLE);
+    if (style >= 0) EndLineStipple();
     if (!arrows || o.Size <= 0.6f || c.ArrowList() == 0) return;
     const TPos back{-e.Dir.x, -e.Dir.y, -e.Dir.z, 0, 0};
     if (ends & 1) {

@@ -1,5 +1,5 @@
 // Rendering a page without a window: an EGL context, the same renderer and frame as the
-// window, and the picture read back.
+// window, and the picture read back or the drawing captured.
 #pragma once
 
 #include <QImage>
@@ -8,6 +8,7 @@
 #include "document/language.h"
 #include "document/object_table.h"
 #include "geometry/compute_context.h"
+#include "picture/export_format.h"
 #include "render/pictures.h"
 
 namespace varn3d {
@@ -24,5 +25,16 @@ struct OffscreenImage {
 OffscreenImage RenderOffscreen(ObjectTable& table, const KindRoutines* routines, int width,
                                int height, const PictureSource& pictures = {},
                                Language language = Language::Simplified);
+
+struct OffscreenDrawing {
+    std::string Bytes;  // the file of a vector format
+    std::string Error;  // why there are none
+};
+
+// The same frame as a vector drawing in `format` (SVG, PDF or EPS).
+OffscreenDrawing RenderOffscreenVector(ObjectTable& table, const KindRoutines* routines, int width,
+                                       int height, ExportFormat format,
+                                       const PictureSource& pictures = {},
+                                       Language language = Language::Simplified);
 
 }  // namespace varn3d

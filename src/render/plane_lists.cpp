@@ -64,7 +64,7 @@ void EmitBoundary(const ListContext& c, int row, int stipple, const TColor& colo
     if (stipple >= 0) ApplyLineStipple(stipple);
     DrawPolyline(c.Table, row, RowPolyline(c.Table, row));
     if (HasSlab(c.Table, row)) DrawPolyline(c.Table, row, RowBand(c.Table, row));
-    if (stipple >= 0) glDisable(GL_LINE_STIPPLE);
+    if (stipple >= 0) EndLineStipple();
 }
 
 }  // namespace

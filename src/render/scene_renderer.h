@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,11 @@ class SceneRenderer : public RecomputeListener, public GenerationSink {
 
     // The interface language of the texts the scene shows (value labels).
     void SetLanguage(Language language) { language_ = language; }
+    // While set (a vector capture), name labels are handed to `sink` as text, with the
+    // raster position and colour set where the label starts, instead of being drawn as
+    // pictures, and the depth-only faces are left out.
+    using LabelTextSink = std::function<void(const std::string& text, int pixelSize)>;
+    void SetLabelTextSink(LabelTextSink sink) { labelText_ = std::move(sink); }
 
   private:
     friend class FramePainter;
@@ -93,6 +99,7 @@ class SceneRenderer : public RecomputeListener, public GenerationSink {
     PictureSource pictures_;
     std::function<int64_t()> clock_;
     Language language_ = Language::Simplified;
+    LabelTextSink labelText_;
 };
 
 }  // namespace varn3d

@@ -227,7 +227,7 @@ void InLines(const TColor& color, float width, bool dashed, F&& draw) {
     glLineWidth(width);
     if (dashed) ApplyLineStipple(1);
     draw();
-    if (dashed) glDisable(GL_LINE_STIPPLE);
+    if (dashed) EndLineStipple();
 }
 
 // ---- Lists ----

@@ -193,7 +193,7 @@ TEST(DispatchCommand, NumberedCommands) {
         {21, true, [](Chain& p) { EXPECT_TRUE(p.tools.State().constructing); }},
         {88, true, [](Chain& p) { EXPECT_EQ(p.window.Window[0].first, Command::ViewX); }},
         {141, false, [](Chain& p) { EXPECT_TRUE(p.window.Window.empty()); }},  // buttons
-        {10, false, [](Chain&) {}},  // the export window is still to come
+        {10, true, [](Chain& p) { EXPECT_EQ(p.window.Window[0].first, Command::ImageExport); }},
         {999, false, [](Chain&) {}},
     };
     for (const Case& c : cases) {
