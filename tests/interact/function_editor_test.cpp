@@ -23,6 +23,21 @@ struct FunctionScene {
     }
 };
 
+// Images of functions have no formulas of their own: they have no dialog to open.
+TEST(FunctionEditor, ADoubleClickOnAFunctionOpensItsDialog) {
+    FunctionScene scene;
+    ObjectTable& t = scene.v.table;
+    const int surface = AddObject(t, Kind::FunctionSurface, FunctionSurfaceSub::Implicit);
+    const int curve = AddObject(t, Kind::FunctionCurve, 1);
+    const int image = AddObject(t, Kind::FunctionCurve, 7);
+    for (const int row : {surface, curve, image, scene.parameter}) {
+        scene.v.controller.DoubleClick(PointerEvent{MouseButton::Left, 50, 105, {}, row, {}});
+    }
+    const std::vector<std::pair<int, int>> expected = {{Kind::FunctionSurface, surface},
+                                                       {Kind::FunctionCurve, curve}};
+    EXPECT_EQ(scene.v.host.EditedFunctions, expected);
+}
+
 TEST(FunctionEditor, EachFormDrawsItsSubtypeWithTheFormulasItUses) {
     struct Case {
         int Kind;

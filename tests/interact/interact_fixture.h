@@ -57,6 +57,7 @@ class RecordingHost : public InteractHost {
     void SceneRowsChanged() override { ++SceneChanges; }
     void EditText(int row) override { TextEditors.push_back(row); }
     void EditCalculation(int row) override { EditedCalculations.push_back(row); }
+    void EditFunction(int kind, int row) override { EditedFunctions.push_back({kind, row}); }
     std::optional<PixelSize> LabelTextSize(const TmyObject&, const std::string& name,
                                            const std::string& tail) override {
         MeasuredLabels.push_back(name + tail);
@@ -69,9 +70,10 @@ class RecordingHost : public InteractHost {
     std::vector<std::pair<int, int>> Removed;
     int Releases = 0;
     int SceneChanges = 0;
-    std::vector<int> TextEditors;         // the rows whose text editor was asked for
-    std::vector<int> EditedCalculations;  // 0 asks for a new calculation
-    std::optional<PixelSize> LabelSize;   // what every label measures; nothing by default
+    std::vector<int> TextEditors;                      // the rows whose text editor was asked for
+    std::vector<int> EditedCalculations;               // 0 asks for a new calculation
+    std::vector<std::pair<int, int>> EditedFunctions;  // kind and row
+    std::optional<PixelSize> LabelSize;  // what every label measures; nothing by default
     std::vector<std::string> MeasuredLabels;
 };
 
