@@ -23,7 +23,8 @@ struct CommandInputs {
     bool Constructing = false;
     bool ShowAllLayers = false;
     bool PenDown = false;
-    bool CtrlHeld = false;  // the join command merges rather than binds
+    bool PasteAvailable = false;  // copied objects or a picture wait on a clipboard
+    bool CtrlHeld = false;        // the join command merges rather than binds
     bool ReadOnly = false;
     bool HelpExists = false;
 };

@@ -40,8 +40,8 @@ constexpr std::array kCommands = {
     Item(C::ShowAll, "menAll", 8, "A"),
     Item(C::Help, "menHelp", 9, "F1"),
     Hook(C::ImageExport, "menSaveImage", 10, ""),
-    Hook(C::Copy, "menObjCopy", 0, "Ctrl+C"),
-    Hook(C::Paste, "menObjPaste", 0, "Ctrl+V"),
+    Item(C::Copy, "menObjCopy", 0, "Ctrl+C"),
+    Item(C::Paste, "menObjPaste", 0, "Ctrl+V"),
     Item(C::SelectAll, "menObjAll", 301, "Ctrl+A"),
     Item(C::SelectParents, "menSelDad", 302, "Alt+Up"),
     Item(C::SelectChildren, "menSelSon", 303, "Alt+Down"),
@@ -168,10 +168,11 @@ const CommandEntry* ShortcutOf(const KeyInput& key) {
 
 bool IsWindowCommand(Command c) {
     constexpr C kWindowCommands[] = {
-        C::New,          C::Open,           C::Save,       C::SaveAs,      C::Exit,      C::Help,
-        C::Properties,   C::Language,       C::About,      C::Lock,        C::Spin,      C::ViewX,
-        C::ViewY,        C::ViewZ,          C::FullScreen, C::Font,        C::LabelPage, C::Order,
-        C::NewParameter, C::NewCalculation, C::MarkCustom, C::ApplyCustom, C::FacePlane};
+        C::New,        C::Open,        C::Save,      C::SaveAs,       C::Exit,
+        C::Help,       C::Properties,  C::Language,  C::About,        C::Lock,
+        C::Spin,       C::ViewX,       C::ViewY,     C::ViewZ,        C::FullScreen,
+        C::Font,       C::LabelPage,   C::Order,     C::NewParameter, C::NewCalculation,
+        C::MarkCustom, C::ApplyCustom, C::FacePlane, C::Copy,         C::Paste};
     return std::find(std::begin(kWindowCommands), std::end(kWindowCommands), c) !=
            std::end(kWindowCommands);
 }
