@@ -48,8 +48,10 @@
 #include "document/reserved_rows.h"
 #include "document/scene_switches.h"
 #include "document/text_tables.h"
+#include "interact/dropped_files.h"
 #include "io/document_file.h"
 #include "io/recovery_file.h"
+#include "render/pictures.h"
 
 namespace varn3d {
 namespace {
@@ -103,6 +105,7 @@ constexpr SwitchBox kSwitchBoxes[] = {
 MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     : QMainWindow(parent), options_(options) {
     setObjectName("frmMain");
+    setAcceptDrops(!options_.ReadOnly);
     ReadStartupSettings();
     setWindowIcon(QIcon(":/icons/app.svg"));
     if (options_.Borderless) setWindowFlag(Qt::FramelessWindowHint);
@@ -393,7 +396,25 @@ void MainWindow::ConnectKindButtons() {
 void MainWindow::GoToPage(int page) {
     if (page < 0 || page == document_.CurrentPage) return;
     input_->EndTool();  // the object being built stays on its own page otherwise
-    if (SwitchPage(document_, page)) DocumentReplaced();
+    if (!SwitchPage(document_, page)) return;
+    DocumentReplaced();
+    ReportMissingPicture();
+}
+
+void MainWindow::DropDocument(const QString& path) {
+    if (options_.ReadOnly) return;
+    if (DropReplacesDocument(document_)) {
+        if (ConfirmDiscard(document_, *this)) OpenPath(path);
+        return;
+    }
+    input_->EndTool();
+    const FileOutcome outcome = LoadDocument(
+        document_, QFileInfo(path).absoluteFilePath().toStdString(), settings_.Defaults, true);
+    if (outcome.Done) {
+        DocumentReplaced();
+        ReportMissingPicture();
+    }
+    ShowProblems(outcome.Problems);
 }
 
 void MainWindow::ApplyCaption(const std::string& component, const QString& text) {
@@ -553,6 +574,7 @@ bool MainWindow::OpenPath(const QString& path) {
         RememberRecent(file, false);
         DocumentReplaced();
         DocumentSettled();
+        ReportMissingPicture();
     }
     ShowProblems(outcome.Problems);
     return outcome.Done;
@@ -659,15 +681,23 @@ void MainWindow::DocumentReplaced() {
         box->setChecked(SwitchOn(document_.Table[1], s.Switch));
     }
     if (commands_ != nullptr) commands_->Refresh();
-    const std::string folder = document_.Path.empty()
-                                   ? std::string()
-                                   : QFileInfo(Q(document_.Path)).absolutePath().toStdString();
-    view_->Renderer().SetPictureSource({folder, this});
+    view_->Renderer().SetPictureSource({PictureFolder(), this});
     view_->SceneChanged();
     RefreshTabs();
     RefreshTitle();
     RefreshPanelTitle();
     RefreshDocumentState();
+}
+
+std::string MainWindow::PictureFolder() const {
+    return document_.Path.empty() ? std::string()
+                                  : QFileInfo(Q(document_.Path)).absolutePath().toStdString();
+}
+
+void MainWindow::ReportMissingPicture() {
+    if (const auto name = MissingPictureFile(document_.Table, PictureFolder())) {
+        ShowWithDetail(MessageId::PictureMissing, Q(*name));
+    }
 }
 
 void MainWindow::RefreshTabs() {
