@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
+#include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
@@ -154,6 +156,33 @@ TEST_F(ClipboardWindow, DroppedDocumentOpensOnAnEmptyFirstPageAndAddsPagesElsewh
     EXPECT_EQ(window_->Doc().Pages.size(), 3u);
     EXPECT_EQ(QString::fromStdString(window_->Doc().Path), Fixture("two_pages.sgf"));
     EXPECT_EQ(window_->Doc().CurrentPage, 2);
+}
+
+TEST_F(ClipboardWindow, DroppedPictureBecomesAPictureObjectAtTheDropPoint) {
+    const QString folder = QDir::tempPath() + "/varn3d_drop_test";
+    QDir().mkpath(folder);
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const struct {
+        const char* File;
+        const char* Type;  // as embedded
+    } cases[] = {{"blue.PNG", ".PNG"}, {"blue.bmp", ".JPG"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        const QString path = folder + "/" + c.File;
+        ASSERT_TRUE(image.save(path));
+        Table().CurrentRow = 0;
+        Drop(QUrl::fromLocalFile(path));
+        const TmyObject& o = Table()[Table().LastRow];
+        EXPECT_EQ(o.Kind, Kind::Text);
+        EXPECT_EQ(o.SubKind, TextSub::Picture);
+        EXPECT_EQ(o.Image.Type, c.Type);
+        const QPoint at = window_->Viewport()->mapFrom(window_.get(), QPoint(300, 300));
+        EXPECT_EQ(o.Pos.x, at.x());
+        EXPECT_EQ(o.Pos.y, at.y());
+        EXPECT_EQ(Table().CurrentRow, Table().LastRow);
+    }
+    QDir(folder).removeRecursively();
 }
 
 }  // namespace
