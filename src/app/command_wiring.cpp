@@ -17,7 +17,9 @@
 #include <QToolBar>
 
 #include "app/button_menu.h"
+#include "app/clipboard_bridge.h"
 #include "app/colour_pad.h"
+#include "app/file_drop.h"
 #include "app/key_translation.h"
 #include "app/labels_page.h"
 #include "app/layer_panel.h"
@@ -59,9 +61,12 @@ CommandWiring::CommandWiring(MainWindow& window, ViewportInput& input, RunnerOpt
       pad_(new ColourPad(&window)),
       labels_(new LabelsPage(&window)),
       order_(new OrderPage(&window)),
-      quick_(new QuickBar(window)) {
+      quick_(new QuickBar(window)),
+      clipboard_(new ClipboardBridge(runner_, window, this)) {
     runner_.Strokes = &input.Pen();
     input.PinDrawing().UseStyle(runner_.Pen);
+    new FileDrop(window, runner_);
+    connect(clipboard_, &ClipboardBridge::Changed, this, &CommandWiring::Refresh);
     BuildBars();
     ConnectActions();
     connect(quick_, &QuickBar::Build, this,
@@ -98,9 +103,10 @@ void CommandWiring::BuildBars() {
 void CommandWiring::ConnectActions() {
     for (const CommandEntry& e : CommandTable()) {
         QAction* action = window_.Action(std::string(e.Component));
-        if (action == nullptr || (IsWindowCommand(e.Code) && e.Code != Command::Font &&
-                                  e.Code != Command::LabelPage && e.Code != Command::Order &&
-                                  e.Code != Command::Properties && e.Code != Command::FacePlane)) {
+        if (action == nullptr ||
+            (IsWindowCommand(e.Code) && e.Code != Command::Font && e.Code != Command::LabelPage &&
+             e.Code != Command::Order && e.Code != Command::Properties &&
+             e.Code != Command::FacePlane && e.Code != Command::Copy && e.Code != Command::Paste)) {
             continue;
         }
         const Command code = e.Code;
@@ -136,6 +142,7 @@ QAction* CommandWiring::ActionOf(Command command, int value) const {
 void CommandWiring::Refresh() {
     input_.Context().Lang = window_.CurrentLanguage();  // texts in the language shown now
     runner_.PenDown = input_.Controller().PenInUse();
+    runner_.PasteAvailable = clipboard_->CanPaste();
     const CommandState state = runner_.State();
     for (const CommandEntry& e : CommandTable()) {
         if (QAction* action = window_.Action(std::string(e.Component))) {
@@ -228,6 +235,10 @@ void CommandWiring::WindowCommand(Command command, int value) {
             return ChooseColour(value);
         case Command::FacePlane:
             return FacePlane();
+        case Command::Copy:
+            return clipboard_->Copy();
+        case Command::Paste:
+            return clipboard_->Paste();
         default:
             if (QAction* action = ActionOf(command, value)) action->trigger();
     }

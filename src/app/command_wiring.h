@@ -16,6 +16,7 @@ class QLabel;
 
 namespace varn3d {
 
+class ClipboardBridge;
 class ColourPad;
 class LabelsPage;
 class LayerPanel;
@@ -80,6 +81,7 @@ class CommandWiring : public QObject, private CommandHost {
     LabelsPage* labels_ = nullptr;
     OrderPage* order_ = nullptr;
     QuickBar* quick_ = nullptr;
+    ClipboardBridge* clipboard_ = nullptr;
     bool rebuild_ = false;
     int faced_ = 0;                    // the plane the view last turned to face
     const QEvent* lastKey_ = nullptr;  // the last key event seen, and where it arrived

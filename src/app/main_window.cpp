@@ -38,9 +38,9 @@
 #include "app/export_dialog.h"
 #include "app/menu_layout.h"
 #include "app/parameter_sliders.h"
+#include "app/pen_buttons.h"
 #include "app/playback_wiring.h"
 #include "app/property_page.h"
-#include "app/pen_buttons.h"
 #include "app/recovery_dialog.h"
 #include "app/scene_page.h"
 #include "app/scene_view.h"
@@ -53,8 +53,10 @@
 #include "document/reserved_rows.h"
 #include "document/scene_switches.h"
 #include "document/text_tables.h"
+#include "interact/dropped_files.h"
 #include "io/document_file.h"
 #include "io/recovery_file.h"
+#include "render/pictures.h"
 
 namespace varn3d {
 namespace {
@@ -108,6 +110,7 @@ constexpr SwitchBox kSwitchBoxes[] = {
 MainWindow::MainWindow(const LaunchOptions& options, QWidget* parent)
     : QMainWindow(parent), options_(options) {
     setObjectName("frmMain");
+    setAcceptDrops(!options_.ReadOnly);
     ReadStartupSettings();
     setWindowIcon(QIcon(":/icons/app.svg"));
     if (options_.Borderless) setWindowFlag(Qt::FramelessWindowHint);
@@ -405,7 +408,26 @@ void MainWindow::GoToPage(int page) {
     const std::optional<PageActivation> activation = SwitchPage(document_, page);
     if (!activation) return;
     DocumentReplaced();
+    ReportMissingPicture();
     playback_->AutoStart(activation->AutoStart);
+}
+
+void MainWindow::DropDocument(const QString& path) {
+    if (options_.ReadOnly) return;
+    playback_->StopAll();
+    if (DropReplacesDocument(document_)) {
+        if (ConfirmDiscard(document_, *this)) OpenPath(path);
+        return;
+    }
+    input_->EndTool();
+    const FileOutcome outcome = LoadDocument(
+        document_, QFileInfo(path).absoluteFilePath().toStdString(), settings_.Defaults, true);
+    if (outcome.Done) {
+        DocumentReplaced();
+        ReportMissingPicture();
+        if (outcome.Activation) playback_->AutoStart(outcome.Activation->AutoStart);
+    }
+    ShowProblems(outcome.Problems);
 }
 
 void MainWindow::ApplyCaption(const std::string& component, const QString& text) {
@@ -568,6 +590,7 @@ bool MainWindow::OpenPath(const QString& path) {
         DocumentReplaced();
         DocumentSettled();
         if (outcome.Activation) playback_->AutoStart(outcome.Activation->AutoStart);
+        ReportMissingPicture();
     }
     ShowProblems(outcome.Problems);
     return outcome.Done;
@@ -688,15 +711,23 @@ void MainWindow::DocumentReplaced() {
         box->setChecked(SwitchOn(document_.Table[1], s.Switch));
     }
     if (commands_ != nullptr) commands_->Refresh();
-    const std::string folder = document_.Path.empty()
-                                   ? std::string()
-                                   : QFileInfo(Q(document_.Path)).absolutePath().toStdString();
-    view_->Renderer().SetPictureSource({folder, this});
+    view_->Renderer().SetPictureSource({PictureFolder(), this});
     view_->SceneChanged();
     RefreshTabs();
     RefreshTitle();
     RefreshPanelTitle();
     RefreshDocumentState();
+}
+
+std::string MainWindow::PictureFolder() const {
+    return document_.Path.empty() ? std::string()
+                                  : QFileInfo(Q(document_.Path)).absolutePath().toStdString();
+}
+
+void MainWindow::ReportMissingPicture() {
+    if (const auto name = MissingPictureFile(document_.Table, PictureFolder())) {
+        ShowWithDetail(MessageId::PictureMissing, Q(*name));
+    }
 }
 
 void MainWindow::RefreshTabs() {

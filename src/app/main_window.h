@@ -57,6 +57,9 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     PlaybackWiring* Player() { return playback_; }
     // Makes page `page` (0-based) current, ending any tool first.
     void GoToPage(int page);
+    // A document dropped on the window: on an empty first page it replaces the document
+    // (which may be saved first); anywhere else its pages are added.
+    void DropDocument(const QString& path);
 
     // Once the window shows: what was wrong with the settings file, then the document
     // named on the command line (a missing one gives a message and an empty document
@@ -112,6 +115,9 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void ToggleFullScreen();
     void SceneSwitchChanged(int position, bool on);
     void DocumentReplaced();
+    std::string PictureFolder() const;
+    // Once a page is current: the first picture file it names that cannot be found.
+    void ReportMissingPicture();
     void ConnectKindButtons();
     void RefreshTabs();
     void RefreshTitle();

@@ -44,9 +44,10 @@ enum class MessageId {
     IterationRuleErrors,
     BadIterationRule,
     IterationCellLimit,
-    TransformOf
+    TransformOf,
+    ClipboardDamaged
 };
-inline constexpr std::array<std::string_view, 27> kMessageKeys = {
+inline constexpr std::array<std::string_view, 28> kMessageKeys = {
     "ObjectLimit",       "CannotOpenFile",     "CannotSaveFile",
     "FileDamaged",       "PageLimit",          "PictureMissing",
     "PictureUnreadable", "PictureTooLarge",    "DocumentNotFound",
@@ -55,7 +56,8 @@ inline constexpr std::array<std::string_view, 27> kMessageKeys = {
     "ChooseToOrder",     "CannotOrder",        "FormulaObjects",
     "RecoveryDamaged",   "RecoveryNewer",      "AutosaveFailed",
     "RecoveryFolder",    "SliderRulesHint",    "IterationRuleErrors",
-    "BadIterationRule",  "IterationCellLimit", "TransformOf"};
+    "BadIterationRule",  "IterationCellLimit", "TransformOf",
+    "ClipboardDamaged"};
 
 enum class CaptionProperty { Caption, Hint, Item };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/deletion.h"
+#include "document/object_clipboard.h"
 #include "geometry/recompute.h"
 #include "interact/kind_classes.h"
 #include "interact/label_names.h"
@@ -49,6 +50,7 @@ CommandState CommandRunner::State() const {
                                 .ShowAllLayers = showAll_,
                                 .PenDown = PenDown,
                                 .StrokesDrawn = Strokes != nullptr && Strokes->HasStrokes(),
+                                .PasteAvailable = PasteAvailable,
                                 .CtrlHeld = CtrlHeld,
                                 .ReadOnly = options_.ReadOnly,
                                 .HelpExists = options_.HelpExists});
@@ -361,6 +363,36 @@ bool CommandRunner::ApplyFont(const LabelFont& font) {
 
 bool CommandRunner::Rename(const std::string& typed) {
     if (!RenameSelection(ctx_.Table, ctx_.History, CurrentSelection(), typed)) return false;
+    host_.SceneReplaced();
+    Finish();
+    return true;
+}
+
+TObjType CommandRunner::CopySelection() const {
+    return CopyObjects(ctx_.Table, tools_.CurrentSelection().Rows);
+}
+
+bool CommandRunner::Paste(const TObjType& buffer) {
+    host_.StopPlayback();
+    tools_.CancelTool();
+    const auto pasted = PasteObjects(ctx_.Table, ctx_.History, buffer, ctx_.Messages);
+    if (!pasted) return false;
+    tools_.ClearSelection();
+    for (int row = pasted->First; row <= pasted->Last; ++row) tools_.ToggleSelect(row);
+    ctx_.Table.CurrentRow = pasted->Last;
+    host_.SceneReplaced();  // texts and calculations of the paste get their pictures
+    Finish();
+    return true;
+}
+
+bool CommandRunner::PastePicture(const TsImage& picture, PicturePlace place) {
+    host_.StopPlayback();
+    tools_.CancelTool();
+    const auto row = PlacePicture(ctx_.Table, ctx_.History, picture, place, ctx_.Messages);
+    if (!row) return false;
+    tools_.ClearSelection();
+    tools_.ToggleSelect(*row);
+    ctx_.Table.CurrentRow = *row;
     host_.SceneReplaced();
     Finish();
     return true;

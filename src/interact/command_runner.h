@@ -11,6 +11,7 @@
 #include "interact/nudge.h"
 #include "interact/parameter_step.h"
 #include "interact/pen_layer.h"
+#include "interact/picture_placement.h"
 #include "interact/tool_commands.h"
 #include "interact/tool_machine.h"
 
@@ -83,9 +84,19 @@ class CommandRunner {
     bool Rename(const std::string& typed);
     bool MoveTo(int target);
 
+    // The records of the selection and all it is built on, for the clipboard.
+    TObjType CopySelection() const;
+    // Appends copied records after the last row as one undo step, the paste selected;
+    // false when nothing was pasted (an empty buffer, or no room, which is reported).
+    bool Paste(const TObjType& buffer);
+    // A pasted or dropped picture on the current plane, solid or surface, else a new
+    // picture object at `place`; one undo step, the row that took it current.
+    bool PastePicture(const TsImage& picture, PicturePlace place);
+
     bool ShowAllLayers() const { return showAll_; }
     bool CtrlHeld = false;  // the join command merges rather than binds
     bool PenDown = false;
+    bool PasteAvailable = false;  // copied objects or a picture wait on a clipboard
     PenStyle Pen;  // what the line-style and colour commands set while the pen is down
     PenLayer* Strokes = nullptr;  // the free-hand layer, outside the history
 

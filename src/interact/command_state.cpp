@@ -113,6 +113,8 @@ CommandState RefreshCommandState(const CommandInputs& in) {
         CanUndo(in.History) || in.StrokesDrawn);  // a construction in progress is cancelled first
     set(C::Redo, CanRedo(in.History));
     set(C::Delete, n.N >= 1 && objects && !in.Constructing);
+    set(C::Copy, n.N >= 1 && !in.Constructing);
+    set(C::Paste, in.PasteAvailable && !in.ReadOnly);
     set(C::SelectAll, t.LastRow >= kFirstObjectRow);
     set(C::ShowAll, in.ShowAllLayers || AnyHidden(t));
     set(C::SelectParents, AnyParent(t, rows));

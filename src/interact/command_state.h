@@ -23,8 +23,9 @@ struct CommandInputs {
     bool Constructing = false;
     bool ShowAllLayers = false;
     bool PenDown = false;
-    bool StrokesDrawn = false;  // free-hand strokes stand: undo takes them
-    bool CtrlHeld = false;      // the join command merges rather than binds
+    bool StrokesDrawn = false;    // free-hand strokes stand: undo takes them
+    bool PasteAvailable = false;  // copied objects or a picture wait on a clipboard
+    bool CtrlHeld = false;        // the join command merges rather than binds
     bool ReadOnly = false;
     bool HelpExists = false;
 };

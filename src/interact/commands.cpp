@@ -40,8 +40,8 @@ constexpr std::array kCommands = {
     Item(C::ShowAll, "menAll", 8, "A"),
     Item(C::Help, "menHelp", 9, "F1"),
     Item(C::ImageExport, "menSaveImage", 10),
-    Hook(C::Copy, "menObjCopy", 0, "Ctrl+C"),
-    Hook(C::Paste, "menObjPaste", 0, "Ctrl+V"),
+    Item(C::Copy, "menObjCopy", 0, "Ctrl+C"),
+    Item(C::Paste, "menObjPaste", 0, "Ctrl+V"),
     Item(C::SelectAll, "menObjAll", 301, "Ctrl+A"),
     Item(C::SelectParents, "menSelDad", 302, "Alt+Up"),
     Item(C::SelectChildren, "menSelSon", 303, "Alt+Down"),
@@ -172,7 +172,7 @@ bool IsWindowCommand(Command c) {
         C::Properties,   C::Language,       C::About,      C::Lock,        C::Spin,      C::ViewX,
         C::ViewY,        C::ViewZ,          C::FullScreen, C::Font,        C::LabelPage, C::Order,
         C::NewParameter, C::NewCalculation, C::MarkCustom, C::ApplyCustom, C::FacePlane, C::Motion,
-        C::PointByPoint, C::ImageExport};
+        C::PointByPoint, C::ImageExport,    C::Copy,       C::Paste};
     return std::find(std::begin(kWindowCommands), std::end(kWindowCommands), c) !=
            std::end(kWindowCommands);
 }

@@ -9,6 +9,7 @@
 #include "geometry/vectors.h"
 #include "render/draw_style.h"
 #include "render/list_context.h"
+#include "render/picture_fill.h"
 
 namespace varn3d {
 namespace {
@@ -37,13 +38,9 @@ void ConstantPoint(const TPos& p) {
     glEnd();
 }
 
-// The part of the row's texture the picture covers; none when the surface shows no picture.
-struct Picture {
-    float S = 0, T = 0;
-};
-
 // Each cell with four defined corners, as a quad with the normal of its diagonals.
-void GridCells(const ObjectTable& t, int row, bool colored, const std::optional<Picture>& picture) {
+void GridCells(const ObjectTable& t, int row, bool colored,
+               const std::optional<PictureExtent>& picture) {
     const TLocaType& grid = t.RowCurves[row];
     const TLocaColor& colors = t.RowCurveColors[row];
     const TLinkType& join = t.RowJoin[row];
@@ -103,17 +100,6 @@ void Faces(bool translucent, F&& draw) {
     glDisable(GL_CULL_FACE);
 }
 
-// The picture a texture-mapped surface shows, bound, in white, its keyed texels left out.
-std::optional<Picture> BindPicture(const TmyObject& o, const RowGl& names) {
-    if (!o.Invert || names.ImageTex == 0) return std::nullopt;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, names.ImageTex);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
-    glColor4f(1, 1, 1, 1);
-    return Picture{names.ImageTexS, names.ImageTexT};
-}
-
 void Emit(const ObjectTable& t, const RowGl& names, int row, const TColor* highlight) {
     const TmyObject& o = t[row];
     const TLocaType& curves = t.RowCurves[row];
@@ -130,16 +116,14 @@ void Emit(const ObjectTable& t, const RowGl& names, int row, const TColor* highl
         Triangles(t, row, colored, GL_LINE_LOOP);
         return;
     }
-    const std::optional<Picture> picture = highlight ? std::nullopt : BindPicture(o, names);
+    const std::optional<PictureExtent> picture =
+        highlight ? std::nullopt : BindPictureFill(t, row, names);
     const bool colored = !highlight && !picture && t.RowCurveColors[row].size() == curves.size();
     glLineWidth(1);
     glPolygonMode(GL_FRONT_AND_BACK, filled ? GL_FILL : GL_LINE);
     Faces(translucent, [&] { GridCells(t, row, colored, picture); });
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    if (picture) {
-        glDisable(GL_ALPHA_TEST);
-        glDisable(GL_TEXTURE_2D);
-    }
+    if (picture) UnbindPictureFill();
 }
 
 }  // namespace
@@ -149,9 +133,7 @@ void EmitFunctionSurfaceMain(const ListContext& c, int row) {
 }
 
 void CompileFunctionSurfaceLists(ListContext& c, int row) {
-    // The texture is made before the list, which only binds it.
-    if (c.Table[row].Invert && c.Pictures != nullptr)
-        EnsureObjectPicture(c.Table, row, c.Gl, *c.Pictures);
+    PreparePictureFill(c, row);  // before the list, which only binds it
     CompileMainList(c, row, [&] { Emit(c.Table, c.Gl[row], row, nullptr); });
     CompileList(c.Gl.Ensure(row, ListSlot::High),
                 [&] { Emit(c.Table, c.Gl[row], row, &c.Highlight()); });

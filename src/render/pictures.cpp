@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "render/textures.h"
@@ -76,6 +77,10 @@ bool MakeRowTexture(ObjectTable& table, int row, GlObjects& gl, const std::vecto
 }  // namespace
 
 std::string& PictureFileName(TmyObject& object) {
+    return const_cast<std::string&>(PictureFileName(std::as_const(object)));
+}
+
+const std::string& PictureFileName(const TmyObject& object) {
     return object.Kind == Kind::FunctionSurface ? object.Strs[3] : object.Strs[0];
 }
 
@@ -90,6 +95,19 @@ std::optional<std::string> ResolvePictureFile(const std::string& folder, const s
         if (entry.compare(fileName, Qt::CaseInsensitive) == 0) {
             return dir.filePath(entry).toStdString();
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MissingPictureFile(const ObjectTable& table, const std::string& folder) {
+    for (int row = kFirstObjectRow; row <= table.LastRow; ++row) {
+        const TmyObject& o = table[row];
+        const bool filled = o.Kind == Kind::Plane || o.Kind == Kind::Solid ||
+                            o.Kind == Kind::Surface || o.Kind == Kind::FunctionSurface;
+        const bool showsPicture = IsImageObject(o) || (filled && o.Invert);
+        const std::string& name = PictureFileName(o);
+        if (!o.Alive() || !showsPicture || name.empty() || !o.Image.Type.empty()) continue;
+        if (!ResolvePictureFile(folder, name)) return name;
     }
     return std::nullopt;
 }

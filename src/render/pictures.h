@@ -20,10 +20,15 @@ struct PictureSource {
 
 // The record field naming a row's picture file: Strs[3] for function surfaces, else Strs[0].
 std::string& PictureFileName(TmyObject& object);
+const std::string& PictureFileName(const TmyObject& object);
 
 // The picture file `name` (which may carry Windows separators and another letter case)
 // found in `folder`; nothing when there is no such file.
 std::optional<std::string> ResolvePictureFile(const std::string& folder, const std::string& name);
+
+// The first picture file a row of the page names that is neither in `folder` nor embedded,
+// as the row names it: what the user is told when the page becomes current.
+std::optional<std::string> MissingPictureFile(const ObjectTable& table, const std::string& folder);
 
 enum class PictureLoad { Loaded, NoPicture, Missing, Failed };
 

@@ -1,9 +1,12 @@
 // The lists of planes and polygons: the tessellated face (and slab) in the main and
 // depth lists, the boundary in the edge list, dashed for hidden parts, and the highlight.
+#include <algorithm>
 #include <vector>
 
+#include "geometry/vectors.h"
 #include "render/draw_style.h"
 #include "render/list_context.h"
+#include "render/picture_fill.h"
 #include "render/polyline.h"
 #include "render/tessellator.h"
 
@@ -50,10 +53,50 @@ void EmitFaces(const ObjectTable& t, int row) {
     Sides(boundary, band);
 }
 
+// The picture spans the face's bounding rectangle in the plane, along its first side and
+// upwards from it; the texture coordinates are generated from the vertices, so that the
+// tessellated face needs none of its own.
+bool GeneratePictureCoords(std::span<const TPos> face, const TPos& normal, PictureExtent extent) {
+    if (face.size() < 3) return false;
+    TPos u = VecSub(face[1], face[0]);
+    if (VecNormalize(u)) return false;  // true: a side of no length
+    TPos v = VecCross(normal, u);
+    if (VecNormalize(v)) return false;
+    float lowU = VecDot(face[0], u), highU = lowU, lowV = VecDot(face[0], v), highV = lowV;
+    for (const TPos& p : face) {
+        lowU = std::min(lowU, VecDot(p, u));
+        highU = std::max(highU, VecDot(p, u));
+        lowV = std::min(lowV, VecDot(p, v));
+        highV = std::max(highV, VecDot(p, v));
+    }
+    if (highU - lowU <= 0 || highV - lowV <= 0) return false;
+    const float su = extent.S / (highU - lowU), tv = extent.T / (highV - lowV);
+    const GLfloat sPlane[4] = {u.x * su, u.y * su, u.z * su, -lowU * su};
+    const GLfloat tPlane[4] = {v.x * tv, v.y * tv, v.z * tv, -lowV * tv};
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGenfv(GL_S, GL_OBJECT_PLANE, sPlane);
+    glTexGenfv(GL_T, GL_OBJECT_PLANE, tPlane);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    return true;
+}
+
 void EmitFill(const ListContext& c, int row) {
     glEnable(GL_LIGHTING);
-    SetColor(c.Table[row].Color);
+    const TmyObject& o = c.Table[row];
+    const auto picture = BindPictureFill(c.Table, row, c.Gl[row]);
+    if (picture && !GeneratePictureCoords(Face(RowPolyline(c.Table, row)), o.PlaneEq, *picture)) {
+        UnbindPictureFill();
+        SetColor(o.Color);
+    } else if (!picture) {
+        SetColor(o.Color);
+    }
     EmitFaces(c.Table, row);
+    if (!picture) return;
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    UnbindPictureFill();
 }
 
 // The boundary (and the slab's far boundary); a stipple of −1 keeps the caller's.
@@ -78,6 +121,7 @@ void EmitPlaneMain(const ListContext& c, int row) {
 void CompilePlaneLists(ListContext& c, int row) {
     const TmyObject& o = c.Table[row];
     const float width = LineWidthOf(o.Width);
+    PreparePictureFill(c, row);  // before the list, which only binds it
     CompileMainList(c, row, [&] { EmitFill(c, row); });
     CompileList(c.Gl.Ensure(row, ListSlot::Depth), [&] { EmitFaces(c.Table, row); });
     CompileList(c.Gl.Ensure(row, ListSlot::Edge),

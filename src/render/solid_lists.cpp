@@ -1,6 +1,8 @@
 // The lists of solids: the lit mesh in the main list, its wire of grid lines, rings and
 // face outlines in the edge, highlight and dashed hidden lists, the faces in the depth list.
+#include <algorithm>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "geometry/vectors.h"
 #include "render/draw_style.h"
 #include "render/list_context.h"
+#include "render/picture_fill.h"
 #include "render/tessellator.h"
 
 namespace varn3d {
@@ -39,19 +42,32 @@ float SolidLineWidth(const ObjectTable& t) { return LineWidthOf(t[1].RuleY.x); }
 
 // ---- Faces ----
 
+// A picture wraps along each polyline (s, a hair inside the edges) and across the
+// polylines (t, from the first polyline to the last).
+void PictureCoord(const TLocaType& curves, size_t polyline, size_t vertex, PictureExtent extent) {
+    const size_t along = std::max<size_t>(curves[polyline].size(), 2) - 1;
+    const size_t across = std::max<size_t>(curves.size(), 2) - 1;
+    glTexCoord2f(float(double(vertex) * 0.98 * extent.S / double(along) + 0.01),
+                 float(double(polyline) * 0.98 * extent.T / double(across)));
+}
+
 // Strips between neighbouring polylines with their front faces outwards. Triangle strips,
 // not quad strips: Mesa's selection mode crashes replaying quad strips from a list.
 template <typename NormalAt>
-void Strips(const TLocaType& curves, NormalAt normalAt) {
+void Strips(const TLocaType& curves, NormalAt normalAt,
+            const std::optional<PictureExtent>& picture = std::nullopt) {
     const bool outward = StripsTurnOutward(curves);
     for (size_t i = 0; i + 1 < curves.size(); ++i) {
-        const TPosType& a = curves[outward ? i : i + 1];
-        const TPosType& b = curves[outward ? i + 1 : i];
+        const size_t first = outward ? i : i + 1, second = outward ? i + 1 : i;
+        const TPosType& a = curves[first];
+        const TPosType& b = curves[second];
         glBegin(GL_TRIANGLE_STRIP);
         for (size_t j = 0; j < a.size() && j < b.size(); ++j) {
             Normal(normalAt(j, a[j]));
+            if (picture) PictureCoord(curves, first, j, *picture);
             Vertex(a[j]);
             Normal(normalAt(j, b[j]));
+            if (picture) PictureCoord(curves, second, j, *picture);
             Vertex(b[j]);
         }
         glEnd();
@@ -136,6 +152,24 @@ void Fill(const Solid& s) {
         PushedBack([&] { Surface(s); });
     }
     glDisable(GL_CULL_FACE);
+}
+
+// A sphere or cone showing its picture: its curved side, whatever the solid switch says.
+void PictureFill(const Solid& s, PictureExtent picture) {
+    const TPos& centre = s.O.Pos;
+    glEnable(GL_LIGHTING);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    PushedBack([&] {
+        if (s.Form == SolidForm::Round) {
+            Strips(
+                s.Curves, [&](size_t, const TPos& v) { return VecSub(v, centre); }, picture);
+        } else {
+            Strips(
+                s.Curves,
+                [&](size_t j, const TPos&) { return VecSub(s.Curves.front()[j], centre); },
+                picture);
+        }
+    });
 }
 
 // ---- Wire ----
@@ -232,10 +266,16 @@ void InLines(const TColor& color, float width, bool dashed, F&& draw) {
 
 // ---- Lists ----
 
-// Faces filled with the solid switch Return, else the wire in the solid's colour.
-void Main(const Solid& s) {
+// Faces filled with the solid switch Return, else the wire in the solid's colour; a
+// sphere or cone with a picture shows it.
+void Main(const Solid& s, const RowGl& gl) {
     const float width = SolidLineWidth(s.Table);
-    if (s.O.Return) {
+    const bool curved = s.Form == SolidForm::Round || s.Form == SolidForm::Ring;
+    const auto picture = curved ? BindPictureFill(s.Table, s.Row, gl) : std::nullopt;
+    if (picture) {
+        PictureFill(s, *picture);
+        UnbindPictureFill();
+    } else if (s.O.Return) {
         Fill(s);
     } else {
         InLines(s.O.Color, width, false, [&] { Wire(s); });
@@ -260,15 +300,16 @@ void Depth(const Solid& s) {
 
 }  // namespace
 
-void EmitSolidMain(const ListContext& c, int row) { Main(SolidOf(c.Table, row)); }
+void EmitSolidMain(const ListContext& c, int row) { Main(SolidOf(c.Table, row), c.Gl[row]); }
 
 // Solids do not trace (their Trace is the solid switch), so the main list is their own.
 // Hidden parts and occluding faces are drawn only for solids with Mask, and every Mask
 // change recomputes the solid, so only those compile them.
 void CompileSolidLists(ListContext& c, int row) {
+    PreparePictureFill(c, row);  // before the list, which only binds it
     const Solid s = SolidOf(c.Table, row);
     const float width = SolidLineWidth(c.Table);
-    CompileList(c.Gl.Ensure(row, ListSlot::Main), [&] { Main(s); });
+    CompileList(c.Gl.Ensure(row, ListSlot::Main), [&] { Main(s, c.Gl[row]); });
     CompileList(c.Gl.Ensure(row, ListSlot::Edge),
                 [&] { InLines(s.O.ColorB, width, false, [&] { Wire(s); }); });
     CompileList(c.Gl.Ensure(row, ListSlot::High), [&] { Highlight(c, s); });

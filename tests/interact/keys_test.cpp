@@ -134,9 +134,12 @@ TEST(KeyDown, KeysOfTheTableOnAChain) {
              EXPECT_FALSE(p.table[p.m].Alive());
              EXPECT_TRUE(p.table[p.a].Alive());
          }},
-        {"Ctrl+C waits for the clipboard: nothing",
+        {"Ctrl+C hands the copy to the window, which owns the clipboard",
          {'C', kCtrl, false},
-         [](Chain& p) { EXPECT_TRUE(p.window.Window.empty()); }},
+         [](Chain& p) {
+             ASSERT_EQ(p.window.Window.size(), 1u);
+             EXPECT_EQ(p.window.Window[0].first, Command::Copy);
+         }},
         {"Ctrl+Down steps the object box",
          {Key::Down, kCtrl, false},
          [](Chain& p) { EXPECT_EQ(p.window.BoxSteps, std::vector<int>{1}); }},

@@ -42,16 +42,15 @@ TEST_P(FixtureReference, MatchesItsReferencePicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, FixtureReference,
-    ::testing::Values(FixtureCase{"three_objects", 0}, FixtureCase{"members", 0},
-                      FixtureCase{"old_245", 0}, FixtureCase{"old_2810", 0},
-                      FixtureCase{"parameter", 0}, FixtureCase{"pictures", 0},
-                      FixtureCase{"texts", 0}, FixtureCase{"two_pages", 1},
-                      FixtureCase{"two_pages", 2}, FixtureCase{"solids_round", 0},
-                      FixtureCase{"solids_faceted", 0}, FixtureCase{"solids_translucent", 0},
-                      FixtureCase{"solids_masked", 0}, FixtureCase{"text_lines", 0},
-                      FixtureCase{"picture_key", 0}, FixtureCase{"functions", 0},
-                      FixtureCase{"loci", 0}, FixtureCase{"functions_drawn", 0},
-                      FixtureCase{"curves", 0}, FixtureCase{"three_view", 0}),
+    ::testing::Values(
+        FixtureCase{"three_objects", 0}, FixtureCase{"members", 0}, FixtureCase{"old_245", 0},
+        FixtureCase{"old_2810", 0}, FixtureCase{"parameter", 0}, FixtureCase{"pictures", 0},
+        FixtureCase{"texts", 0}, FixtureCase{"two_pages", 1}, FixtureCase{"two_pages", 2},
+        FixtureCase{"solids_round", 0}, FixtureCase{"solids_faceted", 0},
+        FixtureCase{"solids_translucent", 0}, FixtureCase{"solids_masked", 0},
+        FixtureCase{"text_lines", 0}, FixtureCase{"picture_key", 0}, FixtureCase{"functions", 0},
+        FixtureCase{"loci", 0}, FixtureCase{"functions_drawn", 0}, FixtureCase{"curves", 0},
+        FixtureCase{"three_view", 0}, FixtureCase{"picture_fills", 0}),
     [](const auto& info) { return ReferenceName(info.param); });
 
 }  // namespace

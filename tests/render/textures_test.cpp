@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "document/kinds.h"
 #include "render/pictures.h"
 #include "render/render_support.h"
+#include "support/table_fixture.h"
 
 namespace varn3d {
 namespace {
@@ -197,6 +199,42 @@ TEST(Pictures, FileNamesResolveAcrossSeparatorsAndCase) {
     EXPECT_TRUE(ResolvePictureFile(dir.toStdString(), "photo.jpg"));
     EXPECT_FALSE(ResolvePictureFile(dir.toStdString(), "other.jpg"));
     EXPECT_FALSE(ResolvePictureFile(dir.toStdString(), "sub\\"));
+}
+
+TEST(Pictures, MissingFileIsTheFirstNamedPictureFoundNowhere) {
+    const QString dir = QDir::tempPath() + "/varn3d_missing_test";
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    ObjectTable table;
+    auto add = [&](int kind, int subKind, const char* file, bool invert, bool embedded) {
+        const int row = testing::AddObject(table, kind, subKind);
+        table[row].Strs[kind == Kind::FunctionSurface ? 3 : 0] = file;
+        table[row].Invert = invert;
+        if (embedded) table[row].Image = {".PNG", "00"};
+        return row;
+    };
+    add(Kind::Plane, PlaneSub::ThreePoint, "off.png", false, false);  // no picture shown
+    add(Kind::Text, TextSub::Text, "text.png", false, false);         // not a picture
+    add(Kind::Solid, SolidSub::Sphere, "kept.png", true, true);       // embedded
+    add(Kind::Plane, PlaneSub::ThreePoint, "C:\\pics\\Wood.JPG", true, false);
+    add(Kind::FunctionSurface, 1, "surface.gif", true, false);
+    const struct {
+        const char* Present;  // files in the folder
+        const char* Missing;  // reported, "" for none
+    } cases[] = {
+        {"", "C:\\pics\\Wood.JPG"},
+        {"wood.jpg", "surface.gif"},
+        {"wood.jpg surface.gif", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Present);
+        for (const QString& name : QString(c.Present).split(' ', Qt::SkipEmptyParts)) {
+            QFile file(dir + "/" + name);
+            file.open(QIODevice::WriteOnly);
+        }
+        const auto missing = MissingPictureFile(table, dir.toStdString());
+        EXPECT_EQ(missing.value_or(""), c.Missing);
+    }
 }
 
 }  // namespace
