@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang-14 libclang-rt-14-dev
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  libgif-dev libgl2ps-dev desktop-file-utils xvfb xauth xdotool fonts-liberation
+  libgif-dev libgl2ps-dev desktop-file-utils shared-mime-info xvfb xauth xdotool fonts-liberation
   fonts-wqy-microhei
 )
 

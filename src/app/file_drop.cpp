@@ -50,19 +50,18 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
     if (KindOfDroppedFile(path.toStdString()) == DroppedFile::Document) {
         window_.DropDocument(path);
     } else {
-        DropPicture(path, at);
+        PlacePictureFile(window_, runner_, path, {float(at.x()), float(at.y())});
     }
     return true;
 }
 
-void FileDrop::DropPicture(const QString& path, QPoint at) {
+void PlacePictureFile(MainWindow& window, CommandRunner& runner, const QString& path,
+                      PicturePlace place) {
     const auto picture = PictureFromFile(path);
-    if (const auto* problem = std::get_if<MessageId>(&picture)) return window_.Show(*problem);
-    window_.Input()->RunInContext([&] {
-        runner_.PastePicture(std::get<TsImage>(picture), {float(at.x()), float(at.y())});
-    });
-    window_.Viewport()->SceneChanged();
-    window_.Viewport()->update();
+    if (const auto* problem = std::get_if<MessageId>(&picture)) return window.Show(*problem);
+    window.Input()->RunInContext([&] { runner.PastePicture(std::get<TsImage>(picture), place); });
+    window.Viewport()->SceneChanged();
+    window.Viewport()->update();
 }
 
 }  // namespace varn3d

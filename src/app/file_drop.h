@@ -4,11 +4,19 @@
 
 #include <QObject>
 
+#include "interact/picture_placement.h"
+
 namespace varn3d {
 
 class CommandRunner;
 class MainWindow;
 class Messenger;
+
+// Reads the picture file at `path` and gives it to the page as a pasted picture is given
+// (the current plane, solid or surface, or a new picture object at `place`); a file that
+// is no picture gets its message.
+void PlacePictureFile(MainWindow& window, CommandRunner& runner, const QString& path,
+                      PicturePlace place);
 
 class FileDrop : public QObject {
     Q_OBJECT
@@ -20,8 +28,6 @@ class FileDrop : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void DropPicture(const QString& path, QPoint at);
-
     MainWindow& window_;
     CommandRunner& runner_;
 };

@@ -52,6 +52,8 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     SceneView* Viewport() { return view_; }
     ViewportInput* Input() { return input_; }
     CommandWiring* Commands() { return commands_; }
+    // Where file dialogs start: the document's folder, else the last one opened.
+    QString DialogFolder() const;
     ButtonMenu* Buttons() { return buttons_; }
     // Buttons and the scene motion; StopAll() before anything that moves rows.
     PlaybackWiring* Player() { return playback_; }
@@ -108,7 +110,6 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void OpenRecent(const QString& path);
     void RememberRecent(const std::string& path, bool skipIfFirst);
     void RefreshRecentMenu();
-    QString DialogFolder() const;
     void NewDocument();
     void PageCommand(const std::string& component);
     void ViewPreset(char code);

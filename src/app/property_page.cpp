@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +23,7 @@
 
 #include "app/colour_pad.h"
 #include "app/command_wiring.h"
+#include "app/file_drop.h"
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/value_keys.h"
@@ -159,6 +161,11 @@ void PropertyPage::BuildRows() {
                 }
             });
             if (row == R::Section) BuildCutters(panel, line, column);
+            if (row == R::Mask) {
+                pictureButton_ = Make<QToolButton>(panel, line, "butTex");
+                pictureButton_->setText("...");
+                connect(pictureButton_, &QToolButton::clicked, this, &PropertyPage::ChoosePicture);
+            }
             continue;
         }
         if (*widget.Caption != '\0') captions_[i] = Make<QLabel>(panel, line, widget.Caption);
@@ -327,6 +334,18 @@ void PropertyPage::ShowSwitches(const PanelView& view) {
     modes_[0]->setChecked(view.HorizontalColours);
     modes_[1]->setChecked(view.VerticalColours);
     ShowCutters(view);
+    pictureButton_->setVisible(view.Picture);
+}
+
+// The picture goes into the document, so that it travels with it.
+void PropertyPage::ChoosePicture() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), window_.DialogFolder(),
+        "All (*.bmp *.jpg *.gif *.png);;Bitmaps (*.bmp);;JPEG Image File (*.jpg);;"
+        "GIF Image File (*.gif);;PNG Image File (*.png)");
+    if (path.isEmpty()) return;
+    PlacePictureFile(window_, window_.Commands()->Runner(), path, {});
+    Refresh();
 }
 
 void PropertyPage::BuildCutters(QWidget* panel, QHBoxLayout* line, QVBoxLayout* column) {

@@ -54,6 +54,7 @@ class PropertyPage : public QWidget {
     void ShowFamily(bool parents);
     void BuildCutters(QWidget* panel, QHBoxLayout* line, QVBoxLayout* column);
     void ShowCutters(const PanelView& view);
+    void ChoosePicture();
     void CutterChanged(int index, int state);
     // A press in the scene while the cutter list is open: a plane joins, a miss removes
     // the selected entry.
@@ -78,7 +79,8 @@ class PropertyPage : public QWidget {
     QPushButton* colour2_ = nullptr;
     QPushButton* labelFont_ = nullptr;  // varColor
     QToolButton* cutterButton_ = nullptr;
-    QListWidget* cutters_ = nullptr;  // cheCutter
+    QToolButton* pictureButton_ = nullptr;  // butTex
+    QListWidget* cutters_ = nullptr;        // cheCutter
     std::array<QToolButton*, 2> modes_{};
     QPushButton* parents_ = nullptr;
     QPushButton* children_ = nullptr;
