@@ -161,6 +161,18 @@ TPos GridNormal(const ImplicitGrid& g, const PlaneRing& r, int i, int j, int k,
     return MakeVec(diff[0] * factor[0], diff[1] * factor[1], diff[2] * factor[2]);
 }
 
+// The corners of a cell at its near k and, in the same order, the corners beside them at
+// its far k.
+constexpr int kNearCorner[4] = {0, 1, 4, 5}, kFarCorner[4] = {3, 2, 7, 6};
+constexpr bool FarCornersFollowNearOnes() {
+    for (int n = 0; n < 4; ++n) {
+        const auto &a = kCubeCornerOffset[kNearCorner[n]], &b = kCubeCornerOffset[kFarCorner[n]];
+        if (a[0] != b[0] || a[1] != b[1] || a[2] != 0 || b[2] != 1) return false;
+    }
+    return true;
+}
+static_assert(FarCornersFollowNearOnes());
+
 struct CellCorner {
     TPos Position, Normal;
     double Value;
@@ -189,15 +201,26 @@ class CubeMarcher {
                 for (int c = 0; c < 8; ++c) {
                     corners[c] = faces[kCubeCornerOffset[c][0]] + g_.InPlane(j, 0) + inPlane_[c];
                 }
+                // A cell's corners at its far k are the next cell's corners at its near k:
+                // each corner's code is read once per line.
+                int near = 0, nearSeen = 0;
+                for (int n = 0; n < 4; ++n) {
+                    const int code = corners[kNearCorner[n]][0];
+                    near |= (code & PlaneRing::kInside) << kNearCorner[n];
+                    nearSeen |= code;
+                }
                 for (int k = 0; k < g_.B.N[2]; ++k) {
-                    // Most cells are wholly inside or outside: their codes alone say so.
-                    int index = 0, seen = 0;
-#pragma GCC unroll 8
-                    for (int c = 0; c < 8; ++c) {
-                        const int code = corners[c][k];
-                        index |= (code & PlaneRing::kInside) << c;
-                        seen |= code;
+                    int far = 0, farSeen = 0, next = 0;
+#pragma GCC unroll 4
+                    for (int n = 0; n < 4; ++n) {
+                        const int code = corners[kFarCorner[n]][k];
+                        far |= (code & PlaneRing::kInside) << kFarCorner[n];
+                        next |= (code & PlaneRing::kInside) << kNearCorner[n];
+                        farSeen |= code;
                     }
+                    const int index = near | far, seen = nearSeen | farSeen;
+                    near = next;
+                    nearSeen = farSeen;
                     // A failed sample lies on no surface.
                     if (seen & PlaneRing::kFailed) continue;
                     if (!Cell(i, j, k, index, out)) return out.resize(count_);

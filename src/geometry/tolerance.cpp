@@ -20,6 +20,4 @@ EpsGuard::~EpsGuard() { eps = previous_; }
 
 bool IsZero(double s) { return std::abs(s) < eps; }
 
-bool IsTiny(double s) { return std::abs(s) < kTinyTol; }
-
 }  // namespace varn3d

@@ -2,6 +2,8 @@
 // Eps belongs to the calling thread and changes only through SetPrecision or an EpsGuard.
 #pragma once
 
+#include <cmath>
+
 namespace varn3d {
 
 inline constexpr double kInitialEps = 1e-8;
@@ -28,6 +30,6 @@ class EpsGuard {
 };
 
 bool IsZero(double s);
-bool IsTiny(double s);
+inline bool IsTiny(double s) { return std::abs(s) < kTinyTol; }
 
 }  // namespace varn3d

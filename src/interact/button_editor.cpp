@@ -9,6 +9,7 @@
 #include "document/append.h"
 #include "document/history.h"
 #include "geometry/recompute.h"
+#include "interact/draft_storage.h"
 #include "io/fixed_fields.h"
 
 namespace varn3d {
@@ -311,23 +312,10 @@ std::optional<ButtonProblem> CheckButtonDraft(const ObjectTable& table,
 
 std::optional<int> StoreButton(InteractContext& context, const ButtonDraft& draft, int row) {
     ObjectTable& table = context.Table;
-    if (row == 0) {
-        const auto made = AppendObject(table, Kind::Button, draft.SubKind, context.Messages);
-        if (!made) return std::nullopt;
-        row = *made;
-        StartButton(table, row);
-        Write(table, row, draft);
-        RecordHistory(table, context.History, HistCreate, row);
-    } else {
-        RecordHistory(table, context.History, HistSnapshot, row, {.Single = true});
-        Write(table, row, draft);
-        RecordHistory(table, context.History, HistSnapshot, row, {.Commit = true});
-    }
-    RecomputeRange(context.Compute, row, table.LastRow);
-    table.CurrentRow = row;
-    context.Host.ObjectsChanged();
-    context.Host.Refresh(false);
-    return row;
+    return StoreDraft(context, row, Kind::Button, draft.SubKind, [&](int at, bool made) {
+        if (made) StartButton(table, at);
+        Write(table, at, draft);
+    });
 }
 
 }  // namespace varn3d

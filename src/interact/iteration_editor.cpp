@@ -9,6 +9,7 @@
 #include "document/append.h"
 #include "document/history.h"
 #include "geometry/recompute.h"
+#include "interact/draft_storage.h"
 
 namespace varn3d {
 
@@ -114,23 +115,8 @@ std::optional<IterationFault> CheckIterationDraft(const ObjectTable& table,
 }
 
 std::optional<int> StoreIteration(InteractContext& context, const IterationDraft& draft, int row) {
-    ObjectTable& table = context.Table;
-    if (row == 0) {
-        const auto made = AppendObject(table, Kind::Iteration, 1, context.Messages);
-        if (!made) return std::nullopt;
-        row = *made;
-        Write(table, row, draft);
-        RecordHistory(table, context.History, HistCreate, row);
-    } else {
-        RecordHistory(table, context.History, HistSnapshot, row, {.Single = true});
-        Write(table, row, draft);
-        RecordHistory(table, context.History, HistSnapshot, row, {.Commit = true});
-    }
-    RecomputeRange(context.Compute, row, table.LastRow);
-    table.CurrentRow = row;
-    context.Host.ObjectsChanged();
-    context.Host.Refresh(true);
-    return row;
+    return StoreDraft(context, row, Kind::Iteration, 1,
+                      [&](int at, bool) { Write(context.Table, at, draft); });
 }
 
 }  // namespace varn3d
