@@ -65,12 +65,24 @@ void PlaybackWiring::SyncPanels() {
     panels_->Sync(window_.Doc().Table, [this](int row) { return engine_->Paused(row); });
 }
 
-void PlaybackWiring::Refresh() { window_.Viewport()->update(); }
+void PlaybackWiring::Refresh() {
+    ShowReveal();
+    window_.Viewport()->update();
+}
+
+// A point-by-point run shows its locus growing; any other state shows it whole.
+void PlaybackWiring::ShowReveal() {
+    const SceneMotion& motion = engine_->Motion();
+    const int locus = motion.RevealedLocus();
+    window_.Viewport()->Renderer().SetLocusReveal(locus, locus ? motion.LocusStep() : 0);
+}
 
 void PlaybackWiring::MotionChanged() {
     const SceneMotion& motion = engine_->Motion();
     window_.Action("menSport")->setChecked(motion.Running() || motion.PointByPoint());
     window_.Action("menStart")->setChecked(motion.Running() && motion.PointByPoint());
+    ShowReveal();
+    window_.Viewport()->update();
 }
 
 void PlaybackWiring::OpenButtonLink(int row) {

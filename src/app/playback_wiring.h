@@ -39,6 +39,7 @@ class PlaybackWiring : public QObject, private PlaybackHost {
     void QueuePageLink(int page, int pressId) override;
     void OpenButtonLink(int row) override;
     void ConnectMotionItems();
+    void ShowReveal();
 
     MainWindow& window_;
     ViewportInput& input_;

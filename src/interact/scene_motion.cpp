@@ -98,6 +98,8 @@ void SceneMotion::StartPointByPoint() {
     SetRunning(true);
 }
 
+int SceneMotion::RevealedLocus() const { return pointByPoint_ ? RowsToStep().Locus : 0; }
+
 SceneMotion::Span SceneMotion::RowsToStep() const {
     const ObjectTable& table = compute_.Table;
     if (pointByPoint_) {

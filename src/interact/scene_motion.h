@@ -21,6 +21,8 @@ class SceneMotion {
     bool Running() const { return running_; }
     bool PointByPoint() const { return pointByPoint_; }
     int LocusStep() const { return locusStep_; }
+    // The locus a point-by-point run reveals, 0 when none does.
+    int RevealedLocus() const;
 
   private:
     struct Span {

@@ -1,5 +1,7 @@
 // The lists of the polyline kinds (loci, intersection curves, function curves, paths,
 // conics): their vertex list as line strips with its breaks, or in its own colours.
+#include <algorithm>
+
 #include "render/draw_style.h"
 #include "render/list_context.h"
 #include "render/polyline.h"
@@ -9,11 +11,11 @@ namespace {
 
 // A coloured curve (a coloured locus, a path): each joined segment in the colours and the
 // width its traced points had.
-void DrawColouredCurve(const ObjectTable& t, int row) {
+void DrawColouredCurve(const ObjectTable& t, int row, size_t count) {
     const TPosType& v = t.RowVerts[row];
     const TPosColor& colors = t.RowColors[row];
     const TLinkType& join = t.RowJoin[row];
-    for (size_t i = 1; i < v.size(); ++i) {
+    for (size_t i = 1; i < std::min(count, v.size()); ++i) {
         if (i < join.size() && !join[i]) continue;
         glLineWidth(LineWidthOf(v[i].tag));
         glBegin(GL_LINES);
@@ -37,10 +39,14 @@ void EmitCurve(const ListContext& c, int row, int stipple, const TColor& color, 
     SetColor(color);
     glLineWidth(width);
     if (stipple >= 0) ApplyLineStipple(stipple);
+    std::span<const TPos> vertices = RowPolyline(c.Table, row);
+    if (row == c.RevealRow) {
+        vertices = vertices.first(std::min(vertices.size(), size_t(std::max(c.RevealCount, 0))));
+    }
     if (ownColours && HasOwnColours(c.Table, row)) {
-        DrawColouredCurve(c.Table, row);
+        DrawColouredCurve(c.Table, row, vertices.size());
     } else {
-        DrawPolyline(c.Table, row, RowPolyline(c.Table, row));
+        DrawPolyline(c.Table, row, vertices);
     }
     if (stipple >= 0) EndLineStipple();
 }

@@ -766,7 +766,19 @@ void FramePainter::Run() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
+void SceneRenderer::SetLocusReveal(int row, int count) {
+    if (row == frame_.revealRow && count == frame_.revealCount) return;
+    staleReveal_[0] = frame_.revealRow;
+    staleReveal_[1] = row;
+    frame_.revealRow = row;
+    frame_.revealCount = count;
+}
+
 void SceneRenderer::RenderFrame(FrameMode mode, bool advanceFlash) {
+    for (int& row : staleReveal_) {
+        if (row > 0) CompileRow(row);
+        row = 0;
+    }
     FramePainter(*this, mode, advanceFlash).Run();
     if (mode == FrameMode::Render && SwitchOn(table_[1], SceneSwitch::FrameRate) && clock_) {
         fps_.Frame(clock_());

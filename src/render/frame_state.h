@@ -43,6 +43,9 @@ struct FrameState {
     int boxX1 = 0, boxY1 = 0, boxX2 = 0, boxY2 = 0;  // mouse coordinates
     FlashState flash;
     PenOverlay pen;
+    // A locus revealed point by point shows only its first revealCount samples.
+    int revealRow = 0;
+    int revealCount = 0;
 };
 
 // Frames per second over windows of a little more than a second.

@@ -18,6 +18,7 @@ struct ListContext {
     const ViewState& View;
     bool Constructing = false;
     const PictureSource* Pictures = nullptr;  // where pictures of texts are found
+    int RevealRow = 0, RevealCount = 0;       // a locus showing only its first samples
 
     const TColor& Highlight() const { return Table[1].ColorB; }
     float HighlightExtra() const { return Table[1].RuleZ.w; }

@@ -60,6 +60,8 @@ void SceneRenderer::CompileRow(int row) {
     if (compile == nullptr) return;
     ApplyColorByValue(table_, row);
     ListContext c{table_, gl_, view_, frame_.constructing, &pictures_};
+    c.RevealRow = frame_.revealRow;
+    c.RevealCount = frame_.revealCount;
     compile(c, row);
 }
 

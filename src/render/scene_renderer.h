@@ -72,6 +72,10 @@ class SceneRenderer : public RecomputeListener, public GenerationSink {
 
     void RenderFrame(FrameMode mode, bool advanceFlash = false);
 
+    // The locus at `row` shows its first `count` samples; row 0 shows every locus whole.
+    // The lists follow at the next frame, where the context is current.
+    void SetLocusReveal(int row, int count);
+
     // The object under window position (x, y), y counted from the top.
     PickResult PickAt(int x, int y);
 
@@ -94,6 +98,7 @@ class SceneRenderer : public RecomputeListener, public GenerationSink {
     GlObjects gl_;
     ViewState view_;
     FrameState frame_;
+    int staleReveal_[2] = {};  // rows whose lists wait for the reveal's next frame
     BitmapFont font_;
     FpsCounter fps_;
     PictureSource pictures_;
