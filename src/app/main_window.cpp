@@ -54,6 +54,7 @@
 #include "document/scene_switches.h"
 #include "document/text_tables.h"
 #include "interact/dropped_files.h"
+#include "interact/scene_panel.h"
 #include "io/document_file.h"
 #include "io/recovery_file.h"
 #include "render/pictures.h"
@@ -696,6 +697,7 @@ void MainWindow::RestoreUserDefaults() {
 
 void MainWindow::SceneSwitchChanged(int position, bool on) {
     SetSceneFlag(document_.Table[1], position, on);
+    EnableSceneBoxes();
     MarkChanged();  // scene settings are saved with the page, and no history holds them
     view_->SceneChanged();
     RefreshPanelTitle();
@@ -710,6 +712,7 @@ void MainWindow::DocumentReplaced() {
         const QSignalBlocker block(box);
         box->setChecked(SwitchOn(document_.Table[1], s.Switch));
     }
+    EnableSceneBoxes();
     if (commands_ != nullptr) commands_->Refresh();
     view_->Renderer().SetPictureSource({PictureFolder(), this});
     view_->SceneChanged();
@@ -717,6 +720,13 @@ void MainWindow::DocumentReplaced() {
     RefreshTitle();
     RefreshPanelTitle();
     RefreshDocumentState();
+}
+
+void MainWindow::EnableSceneBoxes() {
+    for (const SwitchBox& s : kSwitchBoxes) {
+        findChild<QCheckBox*>(s.Component)
+            ->setEnabled(SceneBoxEnabled(document_.Table[1], s.Switch));
+    }
 }
 
 std::string MainWindow::PictureFolder() const {

@@ -116,6 +116,7 @@ class MainWindow : public QMainWindow, public Messenger, private SaveGuard {
     void ToggleFullScreen();
     void SceneSwitchChanged(int position, bool on);
     void DocumentReplaced();
+    void EnableSceneBoxes();
     std::string PictureFolder() const;
     // Once a page is current: the first picture file it names that cannot be found.
     void ReportMissingPicture();

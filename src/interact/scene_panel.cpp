@@ -111,4 +111,19 @@ bool SetDefaultColour(ObjectTable& table, int entry, int32_t packed) {
     return true;
 }
 
+bool SceneBoxEnabled(const TmyObject& scene, SceneSwitch box) {
+    const bool axes = SwitchOn(scene, SceneSwitch::Axes);
+    switch (box) {
+        case SceneSwitch::Planes:
+        case SceneSwitch::Grid:
+        case SceneSwitch::AxisZ:
+        case SceneSwitch::Marks:
+            return axes;
+        case SceneSwitch::Radians:
+            return axes && SwitchOn(scene, SceneSwitch::Marks);
+        default:
+            return true;
+    }
+}
+
 }  // namespace varn3d

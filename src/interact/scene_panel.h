@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/scene_switches.h"
 #include "interact/interact_context.h"
 
 namespace varn3d {
@@ -33,5 +34,9 @@ bool TypeSceneValue(InteractContext& ctx, SceneValue value, int entry, std::stri
 // The default colour an entry shows, and a new one.
 int32_t DefaultColour(const ObjectTable& table, int entry);
 bool SetDefaultColour(ObjectTable& table, int entry, int32_t packed);
+
+// Whether the box of a scene switch can be ticked: the planes, grid, z-axis and marks go
+// with the axes, the radian marks with the marks too.
+bool SceneBoxEnabled(const TmyObject& scene, SceneSwitch box);
 
 }  // namespace varn3d

@@ -369,6 +369,25 @@ TEST_F(Window, ClosingUnchangedAsksNothing) {
     }
 }
 
+// Unticking the axes disables the boxes that draw on them; ticking them back enables them.
+TEST_F(Window, SceneBoxesFollowTheAxes) {
+    Start();
+    const auto box = [&](const char* name) { return window_->findChild<QCheckBox*>(name); };
+    box("cheAxis")->setChecked(true);
+    box("cheMark")->setChecked(true);
+    EXPECT_TRUE(box("chePlane")->isEnabled());
+    EXPECT_TRUE(box("cheAngle")->isEnabled());
+    box("cheMark")->setChecked(false);
+    EXPECT_FALSE(box("cheAngle")->isEnabled());
+    box("cheAxis")->setChecked(false);
+    for (const char* name : {"chePlane", "cheGrid", "cheAxisZ", "cheMark", "cheAngle"}) {
+        EXPECT_FALSE(box(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(box("cheFog")->isEnabled());
+    box("cheAxis")->setChecked(true);
+    EXPECT_TRUE(box("chePlane")->isEnabled());
+}
+
 // Changes no history records still make closing ask to save.
 TEST_F(Window, ChangesWithoutHistoryAskOnClose) {
     struct Case {

@@ -72,5 +72,28 @@ TEST(ScenePanel, DefaultColoursFollowTheKindEntry) {
     EXPECT_FALSE(SetDefaultColour(p.table, kObjectKindEntries, 1));
 }
 
+// The boxes that draw on the axes can be ticked only with the axes shown; the radian marks
+// only with the marks as well.
+TEST(ScenePanel, AxisBoxesFollowTheAxesAndTheMarks) {
+    struct Case {
+        bool axes, marks;
+        SceneSwitch box;
+        bool enabled;
+    } const cases[] = {
+        {true, false, SceneSwitch::Planes, true},   {false, true, SceneSwitch::Planes, false},
+        {false, true, SceneSwitch::Grid, false},    {false, true, SceneSwitch::AxisZ, false},
+        {false, true, SceneSwitch::Marks, false},   {true, true, SceneSwitch::Radians, true},
+        {true, false, SceneSwitch::Radians, false}, {false, true, SceneSwitch::Radians, false},
+        {false, false, SceneSwitch::Fog, true},     {false, false, SceneSwitch::Axes, true},
+    };
+    for (const Case& c : cases) {
+        TmyObject scene;
+        SetSwitch(scene, SceneSwitch::Axes, c.axes);
+        SetSwitch(scene, SceneSwitch::Marks, c.marks);
+        EXPECT_EQ(SceneBoxEnabled(scene, c.box), c.enabled)
+            << c.axes << c.marks << " box " << int(c.box);
+    }
+}
+
 }  // namespace
 }  // namespace varn3d
