@@ -194,6 +194,9 @@ void PropertyPage::BuildRows() {
                 for (QPushButton* b : {colour_, colour2_}) {
                     const bool second = b == colour2_;
                     connect(b, &QPushButton::clicked, this, [this, b, second] {
+                        bool left = false;
+                        Edit([&](InteractContext& ctx) { return left = LeaveColourMode(ctx); });
+                        if (left) return;
                         secondColour_ = second;
                         pad_->Open(b->mapToGlobal(QPoint(0, b->height())), -1);
                     });

@@ -66,6 +66,9 @@ bool SetColour(InteractContext& ctx, bool second, int32_t packed);
 // The colour-mode buttons of surfaces: 1 hues by grid row, 2 by column; pressing the
 // pressed one returns to the plain colour.
 bool ToggleColourMode(InteractContext& ctx, int mode);
+// A click on a colour swatch first takes a surface out of its colour mode, or a locus or
+// path out of its traced colours; true when it did, and the colour pad stays closed.
+bool LeaveColourMode(InteractContext& ctx);
 // The panel stays open or not: kept in the scene flags and the defaults row.
 void TogglePinned(ObjectTable& table);
 

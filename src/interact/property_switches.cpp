@@ -253,6 +253,23 @@ bool ToggleColourMode(InteractContext& ctx, int mode) {
     });
 }
 
+bool LeaveColourMode(InteractContext& ctx) {
+    return Edit(ctx, [](int r, TmyObject& o) {
+        if (r < kFirstObjectRow) return false;
+        const bool surface = o.Kind == Kind::Surface || o.Kind == Kind::FunctionSurface;
+        if (surface && (o.Width > 0 || o.Shadow)) {
+            o.Width = 0;
+            o.Shadow = false;
+            return true;
+        }
+        if ((o.Kind == Kind::Locus || o.Kind == Kind::Path) && o.Shadow) {
+            o.Shadow = false;
+            return true;
+        }
+        return false;
+    });
+}
+
 void TogglePinned(ObjectTable& table) {
     TmyObject& scene = table[kSceneRow];
     SetSwitch(scene, SceneSwitch::PanelPinned, !SwitchOn(scene, SceneSwitch::PanelPinned));

@@ -868,5 +868,37 @@ TEST(PropertyEdit, ColourModesSwitchASurfacesHues) {
     EXPECT_FALSE(ToggleColourMode(p.context, 1));
 }
 
+// A swatch click takes a surface out of its colour mode, or a locus or path out of its traced
+// colours, before any colour is chosen; everything else goes on to the colour pad.
+TEST(PropertyEdit, ASwatchFirstLeavesAColourMode) {
+    Panel p;
+    struct Case {
+        const char* name;
+        int kind, subKind;
+        float width;
+        bool shadow, leaves;
+    } const cases[] = {
+        {"surface hued by rows", Kind::Surface, SurfaceSub::Revolution, 1, false, true},
+        {"surface coloured with its line", Kind::Surface, SurfaceSub::Revolution, 0, true, true},
+        {"function surface hued", Kind::FunctionSurface, 1, 2, false, true},
+        {"plain surface", Kind::Surface, SurfaceSub::Revolution, 0, false, false},
+        {"locus in traced colours", Kind::Locus, 1, 0, true, true},
+        {"plain locus", Kind::Locus, 1, 0, false, false},
+        {"circle", Kind::Circle, 1, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int row = p.Current(AddObject(p.table, c.kind, c.subKind, {p.segment, p.a}));
+        p.table[row].Width = c.width;
+        p.table[row].Shadow = c.shadow;
+        const int32_t top = p.history.HistTop;
+        EXPECT_EQ(LeaveColourMode(p.context), c.leaves);
+        if (!c.leaves) continue;
+        EXPECT_EQ(p.table[row].Width, 0);
+        EXPECT_FALSE(p.table[row].Shadow);
+        EXPECT_EQ(p.history.HistTop, top + 1);
+    }
+}
+
 }  // namespace
 }  // namespace varn3d
