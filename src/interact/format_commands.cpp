@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "document/colors.h"
+#include "document/members.h"
 #include "interact/kind_classes.h"
+#include "interact/property_steps.h"
 
 namespace varn3d {
 namespace {
@@ -170,22 +172,49 @@ LabelFont FontOf(const TmyObject& o) {
     return font;
 }
 
+namespace {
+
+// A member generated with its owner (an edge, a vertex) passes a font on to the owner and to
+// its fellow members of the same kind, so the family keeps one look.
+std::vector<int> FontRows(const ObjectTable& table, const Selection& selection) {
+    std::vector<int> rows = Selected(table, selection, ~0u);
+    for (const int row : std::vector<int>(rows)) {
+        const int owner = MemberOwner(table, row);
+        if (owner == 0) continue;
+        rows.push_back(owner);
+        for (const int member : GeneratedMemberRows(table, owner)) {
+            if (table[member].Kind == table[row].Kind) rows.push_back(member);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+}  // namespace
+
 bool ApplyFont(ObjectTable& table, TBackObj& history, const Selection& selection,
                const LabelFont& font) {
     const std::string style = {Flag(font.Bold), Flag(font.Italic), Flag(font.Underline),
                                Flag(font.StrikeOut)};
-    const bool changed = Change(table, history, Selected(table, selection, ~0u), [&](TmyObject& o) {
+    const auto apply = [&](TmyObject& o) {
         o.TagFont = font.Name;
         o.TagSize = font.Size;
         o.TagColor = font.Colour;
         o.TagStyle = style;
-    });
+    };
+    const bool changed = Change(table, history, FontRows(table, selection), apply);
     if (changed) {
         TmyObject& defaults = table[1];
         defaults.TagPos[2] = float(font.Size);
         defaults.Parents[10] = font.Colour;
         defaults.Strs[1] = font.Name;
         defaults.TagStyle = style;
+        // The axes' labels are the scene's, like the defaults: no history holds them.
+        for (int axis = 2; axis <= 4; ++axis) {
+            apply(table[axis]);
+            table[axis].Dirty = true;
+        }
     }
     return changed;
 }

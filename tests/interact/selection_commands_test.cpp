@@ -6,6 +6,7 @@
 #include <set>
 
 #include "command_fixture.h"
+#include "interact/format_commands.h"
 #include "interact/label_names.h"
 #include "interact/merge_detach.h"
 #include "interact/object_order.h"
@@ -24,6 +25,27 @@ struct Chain : CommandPage {
     int ab = Add(Kind::Line, LineSub::TwoPoint, {a, b});
     int m = Add(Kind::Point, PointSub::Midpoint, {ab});
 };
+
+// A vertex of a cube given a font passes it to the cube and the other vertices, not to the
+// edges; the axes take the scene's label font, outside the history.
+TEST(ApplyFont, PassesFromAMemberToItsFamilyAndToTheAxes) {
+    ObjectTable table;
+    TBackObj history;
+    const int base = testing::AddObject(table, Kind::Point, PointSub::Free);
+    const int cube = testing::AddCube(table, base);
+    const int firstEdge = cube + 1, firstVertex = cube + 13;
+    Selection selection;
+    selection.Rows = {firstVertex + 2};
+    ASSERT_TRUE(ApplyFont(table, history, selection, {"Serif", 14, 255}));
+    EXPECT_EQ(table[cube].TagFont, "Serif");
+    for (int v = firstVertex; v < firstVertex + 8; ++v) EXPECT_EQ(table[v].TagSize, 14) << v;
+    EXPECT_EQ(table[firstEdge].TagFont, "");
+    EXPECT_EQ(table[base].TagFont, "");
+    for (int axis = 2; axis <= 4; ++axis) EXPECT_EQ(table[axis].TagFont, "Serif") << axis;
+    ASSERT_TRUE(UndoStep(table, history).Applied);
+    EXPECT_EQ(table[cube].TagFont, "");
+    EXPECT_EQ(table[firstVertex].TagFont, "");
+}
 
 TEST(SelectRelations, DirectParentsAndChildrenOnly) {
     Chain p;
