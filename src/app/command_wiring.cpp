@@ -8,7 +8,6 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QDockWidget>
-#include <QFontDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +19,7 @@
 #include "app/clipboard_bridge.h"
 #include "app/colour_pad.h"
 #include "app/file_drop.h"
+#include "app/font_choice.h"
 #include "app/key_translation.h"
 #include "app/labels_page.h"
 #include "app/layer_panel.h"
@@ -337,22 +337,8 @@ void CommandWiring::ChooseFont() {
     const std::vector<int>& rows = runner_.CurrentSelection().Rows;
     if (rows.empty()) return;
     const int row = table.IsObjectRow(table.CurrentRow) ? table.CurrentRow : rows.front();
-    LabelFont font = FontOf(table[row]);
-    QFont initial(Q(font.Name), font.Size);
-    initial.setBold(font.Bold);
-    initial.setItalic(font.Italic);
-    initial.setUnderline(font.Underline);
-    initial.setStrikeOut(font.StrikeOut);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, &window_);
-    if (!ok) return;
-    font.Name = chosen.family().toStdString();
-    font.Size = chosen.pointSize() > 0 ? chosen.pointSize() : font.Size;
-    font.Bold = chosen.bold();
-    font.Italic = chosen.italic();
-    font.Underline = chosen.underline();
-    font.StrikeOut = chosen.strikeOut();
-    Do([&] { runner_.ApplyFont(font); });
+    const std::optional<LabelFont> font = AskLabelFont(window_, FontOf(table[row]));
+    if (font) Do([&] { runner_.ApplyFont(*font); });
 }
 
 void CommandWiring::OpenOrder() {

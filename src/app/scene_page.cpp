@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/colour_pad.h"
+#include "app/font_choice.h"
 #include "app/main_window.h"
 #include "app/scene_view.h"
 #include "app/value_keys.h"
@@ -60,6 +61,7 @@ ScenePage::ScenePage(MainWindow& window, ViewportInput& input, QWidget& parent)
     connect(pad_, &ColourPad::Chosen, this, &ScenePage::ChooseColour);
     for (QPushButton* swatch : {screen_, objectColour_}) {
         connect(swatch, &QPushButton::clicked, this, [this, swatch] {
+            if (swatch == objectColour_ && Entry() == kLabelsEntry) return ChooseLabelFont();
             backgroundChosen_ = swatch == screen_;
             pad_->Open(swatch->mapToGlobal(QPoint(0, swatch->height())), -1);
         });
@@ -184,6 +186,13 @@ void ScenePage::CloseEditor(bool cancel) {
     if (cancel) return;
     const int entry = Entry();
     Edit([&](InteractContext& ctx) { return TypeSceneValue(ctx, value, entry, text); });
+}
+
+// The label entry's defaults are a font: name and size (its colour is the swatch's).
+void ScenePage::ChooseLabelFont() {
+    const std::optional<LabelFont> font =
+        AskLabelFont(*this, DefaultLabelFont(window_.Doc().Table));
+    if (font) Edit([&](InteractContext& ctx) { return SetDefaultLabelFont(ctx.Table, *font); });
 }
 
 void ScenePage::ChooseColour(int cell) {

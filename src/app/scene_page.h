@@ -37,6 +37,7 @@ class ScenePage : public QWidget {
     void CloseEditor(bool cancel);
     void Edit(const std::function<bool(InteractContext&)>& edit);
     void ChooseColour(int cell);
+    void ChooseLabelFont();
     int Entry() const;
 
     MainWindow& window_;

@@ -54,6 +54,10 @@ char Flag(bool on) { return on ? '1' : '0'; }
 
 bool StyleFlag(const std::string& style, size_t i) { return i < style.size() && style[i] == '1'; }
 
+std::string StyleOf(const LabelFont& font) {
+    return {Flag(font.Bold), Flag(font.Italic), Flag(font.Underline), Flag(font.StrikeOut)};
+}
+
 constexpr std::array kLabelSizes = {8,  9,  10, 11, 12, 14, 16, 18, 20,
                                     22, 24, 26, 28, 36, 48, 56, 64, 72};
 constexpr size_t kStyleFlags = 4;
@@ -193,10 +197,30 @@ std::vector<int> FontRows(const ObjectTable& table, const Selection& selection) 
 
 }  // namespace
 
+LabelFont DefaultLabelFont(const ObjectTable& table) {
+    const TmyObject& defaults = table[1];
+    LabelFont font = FontOf(defaults);
+    font.Name = defaults.Strs[1].empty() ? kDefaultFont : defaults.Strs[1];
+    font.Size = defaults.TagPos[2] >= 1 ? int(defaults.TagPos[2]) : kDefaultSize;
+    font.Colour = defaults.Parents[10];
+    return font;
+}
+
+bool SetDefaultLabelFont(ObjectTable& table, const LabelFont& font) {
+    const std::string style = StyleOf(font);
+    TmyObject& defaults = table[1];
+    const bool changed = defaults.Strs[1] != font.Name || defaults.TagPos[2] != float(font.Size) ||
+                         defaults.Parents[10] != font.Colour || defaults.TagStyle != style;
+    defaults.TagPos[2] = float(font.Size);
+    defaults.Parents[10] = font.Colour;
+    defaults.Strs[1] = font.Name;
+    defaults.TagStyle = style;
+    return changed;
+}
+
 bool ApplyFont(ObjectTable& table, TBackObj& history, const Selection& selection,
                const LabelFont& font) {
-    const std::string style = {Flag(font.Bold), Flag(font.Italic), Flag(font.Underline),
-                               Flag(font.StrikeOut)};
+    const std::string style = StyleOf(font);
     const auto apply = [&](TmyObject& o) {
         o.TagFont = font.Name;
         o.TagSize = font.Size;
@@ -205,11 +229,7 @@ bool ApplyFont(ObjectTable& table, TBackObj& history, const Selection& selection
     };
     const bool changed = Change(table, history, FontRows(table, selection), apply);
     if (changed) {
-        TmyObject& defaults = table[1];
-        defaults.TagPos[2] = float(font.Size);
-        defaults.Parents[10] = font.Colour;
-        defaults.Strs[1] = font.Name;
-        defaults.TagStyle = style;
+        SetDefaultLabelFont(table, font);
         // The axes' labels are the scene's, like the defaults: no history holds them.
         for (int axis = 2; axis <= 4; ++axis) {
             apply(table[axis]);

@@ -51,6 +51,10 @@ struct LabelFont {
 // The label font of `row` as the font dialog opens with it.
 LabelFont FontOf(const TmyObject& object);
 
+// The font new labels take, kept in row 1, and a new one; false when nothing changed.
+LabelFont DefaultLabelFont(const ObjectTable& table);
+bool SetDefaultLabelFont(ObjectTable& table, const LabelFont& font);
+
 // Every selected object takes the font, and it becomes the default of new labels (row 1).
 bool ApplyFont(ObjectTable& table, TBackObj& history, const Selection& selection,
                const LabelFont& font);

@@ -78,7 +78,7 @@ const char* DefaultSizeCaption(int entry) {
             return "FrameWidth";
         case 7:
             return "Accuracy";
-        case 9:
+        case kLabelsEntry:
             return "Font";
         default:
             return "LineWidth";

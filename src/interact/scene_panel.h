@@ -16,6 +16,7 @@ enum class SceneValue { Zoom, Perspective, DefaultSize };
 // The entries of the kind selector: points, lines, circles, planes, solids, curves,
 // surfaces, calculations, selection, labels.
 inline constexpr int kObjectKindEntries = 10;
+inline constexpr int kLabelsEntry = 9;  // its swatch sets the label font instead
 
 // The value row's text: 2 decimals.
 std::string SceneValueText(const ObjectTable& table, const ViewState& view, SceneValue value,

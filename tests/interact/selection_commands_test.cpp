@@ -42,6 +42,11 @@ TEST(ApplyFont, PassesFromAMemberToItsFamilyAndToTheAxes) {
     EXPECT_EQ(table[firstEdge].TagFont, "");
     EXPECT_EQ(table[base].TagFont, "");
     for (int axis = 2; axis <= 4; ++axis) EXPECT_EQ(table[axis].TagFont, "Serif") << axis;
+    const LabelFont defaults = DefaultLabelFont(table);
+    EXPECT_EQ(defaults.Name, "Serif");
+    EXPECT_EQ(defaults.Size, 14);
+    EXPECT_EQ(defaults.Colour, 255);
+    EXPECT_FALSE(SetDefaultLabelFont(table, defaults));  // nothing new
     ASSERT_TRUE(UndoStep(table, history).Applied);
     EXPECT_EQ(table[cube].TagFont, "");
     EXPECT_EQ(table[firstVertex].TagFont, "");
