@@ -49,14 +49,7 @@ class ButtonWindow : public ::testing::Test {
         input_->RunCommand([](InteractContext& c, Selection&) { RecomputePage(c.Compute); });
     }
     void TearDown() override {
-        // Says No to the save question while the window closes.
-        QTimer no;
-        no.setInterval(20);
-        QObject::connect(&no, &QTimer::timeout, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box != nullptr) box->button(QMessageBox::No)->click();
-        });
-        no.start();
+        testing::DeclineSave no;
         window_->close();
         window_.reset();
     }

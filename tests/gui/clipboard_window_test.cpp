@@ -44,14 +44,7 @@ class ClipboardWindow : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Viewport()->FramesDrawn() > 0; }, 5000));
     }
     void TearDown() override {
-        QTimer no;
-        no.setInterval(20);
-        QObject::connect(&no, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                box->button(QMessageBox::No)->click();
-            }
-        });
-        no.start();
+        testing::DeclineSave no;
         window_->close();
         window_.reset();
     }

@@ -41,6 +41,22 @@ inline QPoint ViewportPoint(SceneView& view, const TPos& p) {
     return QPoint(int(std::lround(w.X / ratio)), int(std::lround((camera.Height - w.Y) / ratio)));
 }
 
+// Says No to the save question while the window closes.
+class DeclineSave {
+  public:
+    DeclineSave() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr) box->button(QMessageBox::No)->click();
+        });
+        timer_.start();
+    }
+
+  private:
+    QTimer timer_;
+};
+
 // Clicks the answers to the modal windows that come up, one answer per window: the
 // button named `Button` in a dialog named `Window`, or the standard button of a message
 // box. Records the texts of the message boxes answered.

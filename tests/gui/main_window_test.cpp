@@ -170,9 +170,9 @@ TEST_F(Window, MenuCaptionsFollowTheLanguage) {
     window_->SetLanguage(Language::English);
     EXPECT_EQ(window_->Action("butPoint")->toolTip(), "Point");
     EXPECT_EQ(window_->Action("butPoint")->statusTip(), "Construct Points");
-    EXPECT_TRUE(window_->Action("men21")->isEnabled());    // the segment tool exists
-    EXPECT_TRUE(window_->Action("men71")->isEnabled());    // the surface tools exist
-    EXPECT_TRUE(window_->Action("men172")->isEnabled());   // and the three-view tool
+    EXPECT_TRUE(window_->Action("men21")->isEnabled());   // the segment tool exists
+    EXPECT_TRUE(window_->Action("men71")->isEnabled());   // the surface tools exist
+    EXPECT_TRUE(window_->Action("men172")->isEnabled());  // and the three-view tool
 }
 
 // The caption of `component` in `language` as the caption table has it.

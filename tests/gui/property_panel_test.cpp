@@ -52,13 +52,7 @@ class PanelWindow : public ::testing::Test {
         window_->Action("menZ")->trigger();  // look down the Z axis
     }
     void TearDown() override {
-        QTimer decline;  // no to the save question while the window closes
-        decline.setInterval(20);
-        QObject::connect(&decline, &QTimer::timeout, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box != nullptr) box->button(QMessageBox::No)->click();
-        });
-        decline.start();
+        testing::DeclineSave no;
         window_->close();
         window_.reset();
     }

@@ -55,22 +55,7 @@ namespace varn3d {
 namespace {
 
 using testing::App;
-
-// Says No to the save question while the window closes.
-class DeclineSave {
-  public:
-    DeclineSave() {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box != nullptr) box->button(QMessageBox::No)->click();
-        });
-        timer_.start();
-    }
-
-  private:
-    QTimer timer_;
-};
+using testing::DeclineSave;
 
 class InteractWindow : public ::testing::Test {
   protected:
