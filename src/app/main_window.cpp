@@ -652,17 +652,20 @@ void MainWindow::NewDocument() {
 void MainWindow::PageCommand(const std::string& component) {
     input_->EndTool();
     playback_->StopAll();
+    std::optional<PageActivation> activation;
     if (component == "menPageDelete") {
         const auto answer = QMessageBox::question(
             this, "Varn3D", Q(PickText(language_, MessageText(MessageId::AskDeletePage))),
             QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes || !DeletePage(document_)) return;
+        if (answer != QMessageBox::Yes || !(activation = DeletePage(document_))) return;
     } else if (component == "menPageNew") {
-        if (!NewPage(document_)) return Show(MessageId::PageLimit);
+        if (!(activation = NewPage(document_))) return Show(MessageId::PageLimit);
     } else if (!ClonePage(document_)) {
         return Show(MessageId::PageLimit);
     }
     DocumentReplaced();
+    // The page now current starts the buttons it saved running, as any page switched to.
+    if (activation) playback_->AutoStart(activation->AutoStart);
 }
 
 void MainWindow::ViewPreset(char code) {
