@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/caption_text.h"
 #include "interact/rule_table.h"
 #include "interact/tool_prompt.h"
 
@@ -59,8 +60,6 @@ const ModeBoxes* ModesOf(int subKind) {
     }
     return nullptr;
 }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QPushButton(text, parent);

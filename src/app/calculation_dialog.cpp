@@ -19,8 +19,6 @@
 namespace varn3d {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 struct PadKey {
     const char* Text;
     int Tag;  // digits 0..9, then the tags of the operator keys; 99 deletes

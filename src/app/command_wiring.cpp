@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include "app/button_menu.h"
+#include "app/caption_text.h"
 #include "app/clipboard_bridge.h"
 #include "app/colour_pad.h"
 #include "app/file_drop.h"
@@ -40,8 +41,6 @@ namespace varn3d {
 namespace {
 
 constexpr int kDialogCell = 17;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Text boxes and spinners keep the keys they type.
 bool TakesText(const QWidget* focus) {

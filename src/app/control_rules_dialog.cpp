@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/caption_text.h"
+
 namespace varn3d {
 
 namespace {
@@ -22,8 +24,6 @@ const TextTriple kHeaders[kRuleColumns] = {
 };
 const TextTriple kAdd{"添 加", "添 加", "Add"};
 const TextTriple kDelete{"删 除", "刪 除", "Delete"};
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

@@ -20,8 +20,6 @@
 namespace varn3d {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 const TextTriple kNoBound{"无链接", "無鏈接", "No Bound"};
 const TextTriple kObjects{"对象", "對象", "Objects"};
 

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/caption_text.h"
 #include "computed/iteration.h"
 #include "interact/rule_table.h"
 
@@ -32,8 +33,6 @@ const TextTriple kAddRow{"增加行", "增加行", "Add row"};
 const TextTriple kRemoveRow{"删除行", "刪除行", "Remove row"};
 const TextTriple kMoreDepth{"增加迭代深度", "增加疊代深度", "Increase the depth"};
 const TextTriple kLessDepth{"减少迭代深度", "減少疊代深度", "Decrease the depth"};
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QPushButton(text, parent);

@@ -33,6 +33,7 @@
 #include "app/action_tips.h"
 #include "app/autosaver.h"
 #include "app/button_menu.h"
+#include "app/caption_text.h"
 #include "app/checked_url.h"
 #include "app/command_wiring.h"
 #include "app/export_dialog.h"
@@ -65,8 +66,6 @@ namespace {
 constexpr const char* kHelpFile = "Varn3D Help.chm";
 constexpr const char* kNewFileName = "New.sgf";
 constexpr int kStatusMessageMs = 30000;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A recent document's menu caption: the path, its own ampersands kept literal.
 QString RecentCaption(const std::string& path) { return Q(path).replace('&', "&&") + "& "; }

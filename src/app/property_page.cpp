@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/caption_text.h"
 #include "app/colour_pad.h"
 #include "app/command_wiring.h"
 #include "app/file_drop.h"
@@ -97,8 +98,6 @@ constexpr std::array<RowWidget, kPanelRowCount> kRows = {{
     {"pnl29", "labAccuracy", "", Control::Accuracy},
     {"pnl18", "", "", Control::Family},
 }};
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Swatch(const TColor& c) {
     return QString("background: %1").arg(QColor::fromRgbF(c.r, c.g, c.b).name());
