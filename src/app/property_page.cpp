@@ -455,12 +455,7 @@ bool PropertyPage::LabelMouse(PanelRow row, QLabel* label, QEvent* event) {
 
 void PropertyPage::OpenEditor(PanelRow row, QLabel* label) {
     editing_ = row;
-    editor_->setGeometry(QRect(label->mapTo(this, QPoint(0, 0)), label->size()));
-    editor_->setText(label->text());
-    editor_->show();
-    editor_->raise();
-    editor_->setFocus();
-    editor_->selectAll();
+    OpenValueEditor(*editor_, *this, *label);
 }
 
 void PropertyPage::CloseEditor(bool cancel) {

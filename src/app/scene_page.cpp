@@ -20,6 +20,7 @@
 #include "document/colors.h"
 #include "document/text_tables.h"
 #include "interact/format_commands.h"
+#include "interact/property_edit.h"
 
 namespace varn3d {
 namespace {
@@ -157,8 +158,7 @@ bool ScenePage::LabelMouse(SceneValue value, QLabel* label, QEvent* event) {
         return true;
     }
     if (type == QEvent::MouseMove && dragging_) {
-        // Right and up increase the value.
-        const int d = (at.x() - last_.x()) - 5 * (at.y() - last_.y());
+        const int d = DragSteps(at.x() - last_.x(), at.y() - last_.y());
         last_ = at;
         const int entry = Entry();
         Edit([&](InteractContext& ctx) { return DragSceneValue(ctx, value, entry, d); });
@@ -170,12 +170,7 @@ bool ScenePage::LabelMouse(SceneValue value, QLabel* label, QEvent* event) {
 
 void ScenePage::OpenEditor(SceneValue value, QLabel* label) {
     editing_ = value;
-    editor_->setGeometry(QRect(label->mapTo(this, QPoint(0, 0)), label->size()));
-    editor_->setText(label->text());
-    editor_->show();
-    editor_->raise();
-    editor_->setFocus();
-    editor_->selectAll();
+    OpenValueEditor(*editor_, *this, *label);
 }
 
 void ScenePage::CloseEditor(bool cancel) {

@@ -3,6 +3,7 @@
 #include "app/value_keys.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "interact/value_editor.h"
@@ -25,6 +26,15 @@ bool FilterValueKey(QLineEdit& editor, const QKeyEvent& key) {
         editor.setCursorPosition(e.Caret);
     }
     return true;
+}
+
+void OpenValueEditor(QLineEdit& editor, QWidget& page, const QLabel& label) {
+    editor.setGeometry(QRect(label.mapTo(&page, QPoint(0, 0)), label.size()));
+    editor.setText(label.text());
+    editor.show();
+    editor.raise();
+    editor.setFocus();
+    editor.selectAll();
 }
 
 }  // namespace varn3d

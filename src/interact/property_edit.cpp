@@ -170,8 +170,7 @@ void ValueDrag::Move(InteractContext& ctx, int x, int y) {
     if (!active_ || PanelCurrent(ctx) != objectRow_) return;
     const std::optional<ValueField> rule = ValueRule(ctx, objectRow_, row_);
     if (!rule) return;
-    // Right and up increase the value.
-    const int d = rule->Horizontal ? x - lastX_ : (x - lastX_) - 5 * (y - lastY_);
+    const int d = rule->Horizontal ? x - lastX_ : DragSteps(x - lastX_, y - lastY_);
     lastX_ = x;
     lastY_ = y;
     if (d == 0) return;

@@ -28,6 +28,10 @@ bool TypeValue(InteractContext& ctx, PanelRow row, std::string_view text);
 // on the current object.
 bool BindValue(InteractContext& ctx, PanelRow row, int picked);
 
+// The steps of a value drag from a mouse move: right and up increase the value, a pixel up
+// counting five.
+inline int DragSteps(int dx, int dy) { return dx - 5 * dy; }
+
 // A Ctrl- or Shift-drag on a value label, from the press to the release.
 class ValueDrag {
   public:
