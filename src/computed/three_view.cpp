@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/image_mapping.h"
 #include "geometry/points.h"
 #include "geometry/recompute.h"
 #include "geometry/row_snapshot.h"
@@ -16,26 +17,11 @@ namespace {
 constexpr int kYozRow = 5, kXozRow = 6, kXoyRow = 7;
 constexpr int kFirstProjectedRow = 11;
 
-// The kinds whose routines build three-view copies (projections of their geometry).
+// The kinds whose routines build three-view copies (projections of their geometry); a
+// drawing never projects another drawing.
 bool Projectable(const TmyObject& o) {
-    switch (o.Kind) {
-        case Kind::Point:
-        case Kind::Line:
-        case Kind::Circle:
-        case Kind::Plane:
-        case Kind::Locus:
-        case Kind::Solid:
-        case Kind::Surface:
-        case Kind::FunctionSurface:
-        case Kind::IntersectionCurve:
-        case Kind::FunctionCurve:
-        case Kind::Conic:
-            return true;
-        case Kind::Path:
-            return o.SubKind != PathSub::ThreeViewDrawing;
-        default:
-            return false;
-    }
+    return MapsVertexByVertex(o.Kind) &&
+           !(o.Kind == Kind::Path && o.SubKind == PathSub::ThreeViewDrawing);
 }
 
 float ProjectionRatio(const ObjectTable& table, int row) {

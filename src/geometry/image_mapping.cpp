@@ -42,4 +42,24 @@ bool MapImageCurves(ComputeContext& context, int row, const TLocaType& in, TLoca
     return ok;
 }
 
+bool MapsVertexByVertex(int kind) {
+    switch (kind) {
+        case Kind::Point:
+        case Kind::Line:
+        case Kind::Circle:
+        case Kind::Plane:
+        case Kind::Locus:
+        case Kind::Solid:
+        case Kind::Surface:
+        case Kind::FunctionSurface:
+        case Kind::IntersectionCurve:
+        case Kind::FunctionCurve:
+        case Kind::Path:
+        case Kind::Conic:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace varn3d

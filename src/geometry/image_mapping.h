@@ -12,6 +12,9 @@ namespace varn3d {
 // the chain of its marked points (those rows put back afterwards). `in` may be a list of
 // the table itself. False, leaving `out` as it was, when any vertex maps nowhere or a custom
 // image has no usable chain.
+// Every kind whose geometry is points, polylines or meshes maps vertex by vertex.
+bool MapsVertexByVertex(int kind);
+
 bool MapImageVertices(ComputeContext& context, int row, std::span<const TPos> in, TPosType& out);
 
 // The same for every polyline (or grid row) of a curve list.

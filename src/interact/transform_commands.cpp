@@ -4,6 +4,7 @@
 
 #include "document/append.h"
 #include "document/history.h"
+#include "geometry/image_mapping.h"
 #include "geometry/recompute.h"
 
 namespace varn3d {
@@ -122,27 +123,6 @@ void LinkSlots(const ObjectTable& table, TmyObject& image) {
     }
 }
 
-// Every kind whose geometry is points, polylines or meshes maps vertex by vertex.
-bool HasAffineImages(int kind) {
-    switch (kind) {
-        case Kind::Point:
-        case Kind::Line:
-        case Kind::Circle:
-        case Kind::Plane:
-        case Kind::Locus:
-        case Kind::Solid:
-        case Kind::Surface:
-        case Kind::FunctionSurface:
-        case Kind::IntersectionCurve:
-        case Kind::FunctionCurve:
-        case Kind::Path:
-        case Kind::Conic:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 int ImageSubKindOfTag(int tag) {
@@ -157,7 +137,7 @@ bool CanHaveImage(const TmyObject& o, int imageSubKind) {
         case SubKind::CustomTransform:  // lines, circles and planes map onto loci and surfaces
             return o.Kind == Kind::Point || o.Kind == Kind::Solid;
         default:
-            return SubKind::IsAffineImage(imageSubKind) && HasAffineImages(o.Kind);
+            return SubKind::IsAffineImage(imageSubKind) && MapsVertexByVertex(o.Kind);
     }
 }
 
